@@ -1,0 +1,184 @@
+#include "ConsoleCapture.h"
+#include "FrameCapture.h"
+#include "Scene.h"
+
+#include <vtkCamera.h>
+#include <vtkInteractorEventRecorder.h>
+#include <vtkNew.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+using pexora::test::ConsoleCapture;
+using pexora::test::Frame;
+
+// Short event recordings, played into the real interactor and style.
+const std::string header = "# StreamVersion 1.1\n";
+const std::string middleClick = "MiddleButtonPressEvent 400 400 0 0 0 0 0\n"
+                                "MiddleButtonReleaseEvent 400 400 0 0 0 0 0\n";
+const std::string ctrlShiftMiddleClick = "MiddleButtonPressEvent 200 600 1 1 0 0 0\n"
+                                         "MiddleButtonReleaseEvent 200 600 1 1 0 0 0\n";
+const std::string middleDrag = "MiddleButtonPressEvent 400 400 0 0 0 0 0\n"
+                               "MouseMoveEvent 420 400 0 0 0 0 0\n"
+                               "MouseMoveEvent 460 400 0 0 0 0 0\n"
+                               "MiddleButtonReleaseEvent 460 400 0 0 0 0 0\n";
+const std::string spacePress = "KeyPressEvent 400 400 0 0 32 1 space\n"
+                               "CharEvent 400 400 0 0 32 1 space\n"
+                               "KeyReleaseEvent 400 400 0 0 32 1 space\n";
+
+std::string times(int n, const std::string& events)
+{
+  std::string all;
+  for (int i = 0; i < n; ++i)
+  {
+    all += events;
+  }
+  return all;
+}
+
+class Viewer
+{
+public:
+  Viewer()
+  {
+    this->scene = pexora::buildScene();
+    this->scene.window->SetOffScreenRendering(1);
+    pexora::showFirstFrame(this->scene);
+  }
+
+  // Plays the events and returns what they printed.
+  std::vector<std::string> play(const std::string& events)
+  {
+    ConsoleCapture console;
+    vtkNew<vtkInteractorEventRecorder> recorder;
+    recorder->SetInteractor(this->scene.interactor);
+    recorder->ReadFromInputStringOn();
+    recorder->SetInputString((header + events).c_str());
+    recorder->Play();
+    recorder->Off();
+    return console.lines();
+  }
+
+  ConsoleCapture loading;
+  pexora::Scene scene;
+};
+
+struct PressCase
+{
+  const char* name;
+  std::string events;
+  std::vector<std::string> printed;
+  const char* label;
+  double deprivedOpacity;
+  double controlOpacity;
+};
+
+class DisplayModes : public testing::TestWithParam<PressCase>
+{
+};
+
+TEST_P(DisplayModes, MiddlePressesStepThroughTheModes)
+{
+  const PressCase& expected = GetParam();
+  Viewer viewer;
+  EXPECT_EQ(viewer.play(expected.events), expected.printed);
+  EXPECT_EQ(std::string(viewer.scene.displayModeCycler->modeLabel->GetInput()), expected.label);
+  EXPECT_EQ(viewer.scene.deprivedProperty->GetOpacity(), expected.deprivedOpacity);
+  EXPECT_EQ(viewer.scene.controlProperty->GetOpacity(), expected.controlOpacity);
+  for (size_t i = 0; i < viewer.scene.barrelActors.size(); ++i)
+  {
+    EXPECT_EQ(viewer.scene.barrelActors[i]->GetProperty()->GetOpacity(),
+      i < 12 ? 1.0 : 0.6000000238418579);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, DisplayModes,
+  testing::Values(
+    PressCase{ "FirstPress", middleClick, { "Stats:1" },
+      "1: control transparent, deprived solid", 1.0, 0.5 },
+    PressCase{ "ThirdPress", times(3, middleClick), { "Stats:1", "Stats:2", "Stats:3" },
+      "3 control transparent, deprived transparent", 0.5, 0.5 },
+    PressCase{ "FourthPressBarrelMap", times(4, middleClick),
+      { "Stats:1", "Stats:2", "Stats:3", "Stats:4" }, "4 barrel map", 0.0, 0.0 },
+    PressCase{ "SixthPressWrapsToZero", times(6, middleClick),
+      { "Stats:1", "Stats:2", "Stats:3", "Stats:4", "Stats:5", "Stats:0" }, "0: control solid",
+      0.0, 1.0 },
+    PressCase{ "PressWithModifiers", ctrlShiftMiddleClick, { "Stats:1" },
+      "1: control transparent, deprived solid", 1.0, 0.5 },
+    PressCase{ "SpaceBar", times(2, spacePress), { "Stats:1", "Stats:2" },
+      "2: control solid, deprived transparent", 0.5, 1.0 }),
+  [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+
+TEST(DisplayModesInteraction, MiddleDragStillPansTheCamera)
+{
+  Viewer viewer;
+  vtkCamera* camera = viewer.scene.renderer->GetActiveCamera();
+  const double yBefore = camera->GetFocalPoint()[1];
+  EXPECT_EQ(viewer.play(middleDrag), std::vector<std::string>{ "Stats:1" });
+  // Dragging right moves the scene right, so the camera looks further to -y.
+  EXPECT_LT(camera->GetFocalPoint()[1], yBefore - 10);
+  EXPECT_EQ(camera->GetFocalPoint()[0], 0);
+  EXPECT_EQ(camera->GetFocalPoint()[2], -1100);
+}
+
+TEST(DisplayModesInteraction, SpaceBarShowsTheNewModeAtOnce)
+{
+  Viewer viewer;
+  Frame before(viewer.scene.window);
+  EXPECT_EQ(before.count(pexora::test::isRed), 0);
+  viewer.play(spacePress);
+  // No render of ours in between: the key itself has drawn mode 1.
+  Frame after(viewer.scene.window);
+  EXPECT_GT(after.count(pexora::test::isRed), 5000);
+}
+
+struct PictureCase
+{
+  const char* name;
+  int presses;
+  bool green;
+  bool red;
+};
+
+class DisplayModePictures : public testing::TestWithParam<PictureCase>
+{
+};
+
+TEST_P(DisplayModePictures, VolumesShowAsTheModeSays)
+{
+  const PictureCase& expected = GetParam();
+  Viewer viewer;
+  viewer.play(times(expected.presses, middleClick));
+  viewer.scene.window->Render();
+  Frame frame(viewer.scene.window);
+  frame.save(std::string("DisplayModes-") + expected.name + ".png");
+
+  EXPECT_GT(frame.count(pexora::test::isPink), 2000) << "barrels";
+  if (expected.green)
+  {
+    EXPECT_GT(frame.count(pexora::test::isGreen), 5000);
+  }
+  else
+  {
+    EXPECT_EQ(frame.count(pexora::test::isGreen), 0);
+  }
+  if (expected.red)
+  {
+    EXPECT_GT(frame.count(pexora::test::isRed), 5000);
+  }
+  else
+  {
+    EXPECT_EQ(frame.count(pexora::test::isRed), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceScene, DisplayModePictures,
+  testing::Values(PictureCase{ "ControlSolid", 0, true, false },
+    PictureCase{ "BarrelMap", 4, false, false }, PictureCase{ "DeprivedSolid", 5, false, true }),
+  [](const testing::TestParamInfo<PictureCase>& info) { return info.param.name; });
+}

@@ -1,0 +1,271 @@
+#include "ConsoleCapture.h"
+#include "FrameCapture.h"
+#include "Scene.h"
+
+#include <vtkCamera.h>
+#include <vtkCoordinate.h>
+#include <vtkMapper.h>
+#include <vtkPolyData.h>
+#include <vtkPropCollection.h>
+#include <vtkTextProperty.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace
+{
+using pexora::test::ConsoleCapture;
+using pexora::test::Frame;
+namespace fs = std::filesystem;
+
+const std::vector<std::string> modelFiles = { "vrmlData/BarrelC1.vrml",
+  "vrmlData/BarrelC2.vrml", "vrmlData/BarrelC3.vrml", "vrmlData/BarrelC4.vrml",
+  "vrmlData/BarrelD1.vrml", "vrmlData/BarrelD2.vrml", "vrmlData/BarrelD3.vrml",
+  "vrmlData/BarrelD4.vrml", "vrmlData/BarrelE1.vrml", "vrmlData/BarrelE2.vrml",
+  "vrmlData/BarrelE3.vrml", "vrmlData/BarrelE4.vrml", "vrmlData/BarrelB1.vrml",
+  "vrmlData/BarrelB2.vrml", "vrmlData/BarrelB3.vrml", "vrmlData/BarrelB4.vrml",
+  "vrmlData/BarrelDE.vrml", "vrmlData/BarrelGA.vrml", "vrmlData/BarrelBE.vrml",
+  "vrmlData/deprivedHighresVolNormPer60.vrml", "vrmlData/controlHighresVolNormPer60.vrml" };
+
+std::array<double, 3> colorOf(vtkProperty* property)
+{
+  std::array<double, 3> color;
+  property->GetColor(color.data());
+  return color;
+}
+
+std::array<double, 3> triple(const double* v)
+{
+  return { v[0], v[1], v[2] };
+}
+
+// Where a world point lands in the window, in pixels from the lower left.
+std::array<int, 2> toDisplay(vtkRenderer* renderer, const double* world)
+{
+  vtkNew<vtkCoordinate> coordinate;
+  coordinate->SetCoordinateSystemToWorld();
+  coordinate->SetValue(world[0], world[1], world[2]);
+  const int* display = coordinate->GetComputedDisplayValue(renderer);
+  return { display[0], display[1] };
+}
+
+// Runs the body in a fresh empty folder and comes back.
+class EmptyFolder
+{
+public:
+  EmptyFolder()
+    : Previous(fs::current_path())
+    , Path(fs::temp_directory_path() / ("pexora-empty-" + std::to_string(getpid())))
+  {
+    fs::create_directories(this->Path);
+    fs::current_path(this->Path);
+  }
+  ~EmptyFolder()
+  {
+    fs::current_path(this->Previous);
+    fs::remove_all(this->Path);
+  }
+
+private:
+  fs::path Previous;
+  fs::path Path;
+};
+
+class ReferenceScene : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_TRUE(fs::exists("vrmlData")) << "run in the folder of the built viewer";
+    this->scene = pexora::buildScene();
+    this->lines = this->console.lines();
+    this->scene.window->SetOffScreenRendering(1);
+  }
+
+  ConsoleCapture console;
+  std::vector<std::string> lines;
+  pexora::Scene scene;
+};
+
+TEST_F(ReferenceScene, ReadsTheTwentyOneFilesInOrder)
+{
+  std::vector<std::string> expected;
+  for (const std::string& file : modelFiles)
+  {
+    expected.push_back("Read File:" + file);
+  }
+  EXPECT_EQ(this->lines, expected);
+}
+
+TEST_F(ReferenceScene, PropsInRendererOrder)
+{
+  vtkPropCollection* props = this->scene.renderer->GetViewProps();
+  ASSERT_EQ(props->GetNumberOfItems(), 26);
+  std::vector<vtkProp*> order;
+  props->InitTraversal();
+  while (vtkProp* prop = props->GetNextProp())
+  {
+    order.push_back(prop);
+  }
+  for (int i = 0; i < 19; ++i)
+  {
+    EXPECT_EQ(order[i], this->scene.barrelActors[i]);
+  }
+  EXPECT_EQ(order[19], this->scene.deprivedActor);
+  EXPECT_EQ(order[20], this->scene.controlActor);
+  EXPECT_EQ(order[21], this->scene.c1Label);
+  EXPECT_EQ(order[22], this->scene.e3Label);
+  EXPECT_EQ(order[23], this->scene.axesActor);
+  EXPECT_EQ(order[24], this->scene.creditActor);
+  EXPECT_EQ(order[25], this->scene.displayModeCycler->modeLabel);
+}
+
+TEST_F(ReferenceScene, BarrelsArePinkWithRowBAndStraddlersSeeThrough)
+{
+  const std::array<double, 3> pink = { 1.0, 0.699999988079071, 0.699999988079071 };
+  for (int i = 0; i < 19; ++i)
+  {
+    vtkActor* barrel = this->scene.barrelActors[i];
+    EXPECT_EQ(colorOf(barrel->GetProperty()), pink) << modelFiles[i];
+    EXPECT_EQ(barrel->GetProperty()->GetOpacity(), i < 12 ? 1.0 : 0.6000000238418579)
+      << modelFiles[i];
+    EXPECT_FALSE(barrel->GetMapper()->GetScalarVisibility());
+    ASSERT_NE(barrel->GetMapper()->GetInput(), nullptr) << modelFiles[i];
+  }
+}
+
+TEST_F(ReferenceScene, VolumesStartInModeZero)
+{
+  vtkProperty* deprived = this->scene.deprivedActor->GetProperty();
+  vtkProperty* control = this->scene.controlActor->GetProperty();
+  EXPECT_EQ(deprived, this->scene.deprivedProperty);
+  EXPECT_EQ(control, this->scene.controlProperty);
+
+  const std::array<double, 3> red = { 1, 0, 0 };
+  const std::array<double, 3> green = { 0, 1, 0 };
+  EXPECT_EQ(triple(deprived->GetAmbientColor()), red);
+  EXPECT_EQ(triple(deprived->GetDiffuseColor()), red);
+  EXPECT_EQ(triple(deprived->GetSpecularColor()), red);
+  EXPECT_EQ(deprived->GetOpacity(), 0.0);
+  EXPECT_EQ(triple(control->GetAmbientColor()), green);
+  EXPECT_EQ(triple(control->GetDiffuseColor()), green);
+  EXPECT_EQ(triple(control->GetSpecularColor()), green);
+  EXPECT_EQ(control->GetOpacity(), 1.0);
+  EXPECT_EQ(this->scene.displayModeCycler->modeLabel->GetInput(), std::string("0: control solid"));
+}
+
+TEST_F(ReferenceScene, ControlVolumeIsOneUnitUp)
+{
+  std::array<double, 6> fileBounds, drawnBounds;
+  this->scene.controlActor->GetMapper()->GetInput()->GetBounds(fileBounds.data());
+  this->scene.controlActor->GetBounds(drawnBounds.data());
+  EXPECT_EQ(drawnBounds[0], fileBounds[0]);
+  EXPECT_EQ(drawnBounds[2], fileBounds[2]);
+  EXPECT_DOUBLE_EQ(drawnBounds[4], fileBounds[4] + 1);
+  EXPECT_DOUBLE_EQ(drawnBounds[5], fileBounds[5] + 1);
+
+  this->scene.deprivedActor->GetMapper()->GetInput()->GetBounds(fileBounds.data());
+  this->scene.deprivedActor->GetBounds(drawnBounds.data());
+  EXPECT_EQ(drawnBounds, fileBounds);
+}
+
+TEST_F(ReferenceScene, LabelsAxesAndCredit)
+{
+  struct LabelCase
+  {
+    vtkFollower* label;
+    std::array<double, 3> position;
+  };
+  for (const LabelCase& c : { LabelCase{ this->scene.c1Label, { -800, 377, -650 } },
+         LabelCase{ this->scene.e3Label, { 761, -415, -650 } } })
+  {
+    EXPECT_EQ(triple(c.label->GetPosition()), c.position);
+    EXPECT_EQ(triple(c.label->GetScale()), (std::array<double, 3>{ 100, 100, 100 }));
+    EXPECT_EQ(colorOf(c.label->GetProperty()),
+      (std::array<double, 3>{ 1.0, 0.699999988079071, 0.699999988079071 }));
+  }
+
+  // Axes of unit length from (0, 0, -700), coloured by the mapper's scalars.
+  std::array<double, 6> axesBounds;
+  this->scene.axesActor->GetBounds(axesBounds.data());
+  EXPECT_EQ(axesBounds, (std::array<double, 6>{ 0, 1, 0, 1, -700, -699 }));
+  EXPECT_TRUE(this->scene.axesActor->GetMapper()->GetScalarVisibility());
+
+  vtkTextActor* credit = this->scene.creditActor;
+  const std::string text = credit->GetInput();
+  EXPECT_EQ(text.substr(0, 7), "Pexora\n");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+  EXPECT_EQ(credit->GetTextScaleMode(), vtkTextActor::TEXT_SCALE_MODE_PROP);
+  EXPECT_EQ(triple(credit->GetPositionCoordinate()->GetValue()), (std::array<double, 3>{ 90, 50, 0 }));
+  EXPECT_EQ(triple(credit->GetTextProperty()->GetColor()), (std::array<double, 3>{ 0, 0, 0 }));
+  EXPECT_EQ(credit->GetTextProperty()->GetFontSize(), 60);
+}
+
+TEST_F(ReferenceScene, WindowAndCamera)
+{
+  EXPECT_EQ(this->scene.window->GetSize()[0], 800);
+  EXPECT_EQ(this->scene.window->GetSize()[1], 800);
+  EXPECT_EQ(std::string(this->scene.window->GetWindowName()), "Pexora");
+  EXPECT_EQ(triple(this->scene.renderer->GetBackground()), (std::array<double, 3>{ 1, 1, 1 }));
+  EXPECT_TRUE(this->scene.interactor->GetInteractorStyle()->IsA("vtkInteractorStyleTrackballCamera"));
+
+  vtkCamera* camera = this->scene.renderer->GetActiveCamera();
+  EXPECT_EQ(triple(camera->GetPosition()), (std::array<double, 3>{ 5000, 0, -1100 }));
+  EXPECT_EQ(triple(camera->GetFocalPoint()), (std::array<double, 3>{ 0, 0, -1100 }));
+  EXPECT_EQ(triple(camera->GetViewUp()), (std::array<double, 3>{ 0, 0, 1 }));
+  // The range reaches past the far side of the field, 5000 units and more away.
+  EXPECT_GT(camera->GetClippingRange()[1], 5800);
+}
+
+TEST_F(ReferenceScene, FirstFrameShowsTheWholeScene)
+{
+  pexora::showFirstFrame(this->scene);
+  Frame frame(this->scene.window);
+  frame.save("SceneTest-first-frame.png");
+  ASSERT_EQ(frame.width(), 800);
+  ASSERT_EQ(frame.height(), 800);
+
+  EXPECT_GT(frame.count(pexora::test::isPink), 2000) << "barrels";
+  EXPECT_GT(frame.count(pexora::test::isGreen), 5000) << "control volume";
+  EXPECT_EQ(frame.count(pexora::test::isRed), 0) << "deprived volume is invisible";
+  EXPECT_GT(frame.count(pexora::test::isWhite), 800 * 800 / 4) << "background";
+
+  // Both labels face the camera from the first frame on: pink text at their places.
+  for (vtkFollower* label : { this->scene.c1Label.Get(), this->scene.e3Label.Get() })
+  {
+    const std::array<int, 2> at = toDisplay(this->scene.renderer, label->GetPosition());
+    EXPECT_GT(frame.count(pexora::test::isPink, at[0] - 5, at[1] - 5, at[0] + 60, at[1] + 50), 100)
+      << "label at " << at[0] << "," << at[1];
+  }
+  // The credit text, and the mode label at the bottom right, are black.
+  EXPECT_GT(frame.count(pexora::test::isBlack, 90, 50, 490, 450), 200) << "credit text";
+  EXPECT_GT(frame.count(pexora::test::isBlack, 550, 50, 800, 70), 20) << "mode label";
+}
+
+TEST(SceneWithoutData, ReportsEveryFileAndStillShowsLabelsAxesAndTexts)
+{
+  EmptyFolder folder;
+  ConsoleCapture console;
+  pexora::Scene scene = pexora::buildScene();
+
+  std::vector<std::string> expected;
+  for (const std::string& file : modelFiles)
+  {
+    expected.push_back("Read File:" + file);
+    expected.push_back("No Object aviable!");
+  }
+  EXPECT_EQ(console.lines(), expected);
+
+  scene.window->SetOffScreenRendering(1);
+  pexora::showFirstFrame(scene);
+  Frame frame(scene.window);
+  EXPECT_EQ(frame.count(pexora::test::isGreen), 0);
+  EXPECT_GT(frame.count(pexora::test::isPink), 100) << "labels";
+  EXPECT_GT(frame.count(pexora::test::isBlack, 90, 50, 490, 450), 200) << "credit text";
+}
+}

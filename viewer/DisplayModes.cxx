@@ -1,0 +1,42 @@
+#include "DisplayModes.h"
+
+#include <vtkProperty.h>
+#include <vtkTextActor.h>
+#include <vtkTextProperty.h>
+
+#include <iostream>
+
+myEventClass::myEventClass()
+  : modeLabel(vtkSmartPointer<vtkTextActor>::New())
+{
+  this->modeLabel->SetDisplayPosition(550, 50);
+  this->modeLabel->GetTextProperty()->SetColor(0, 0, 0);
+  this->modeLabel->GetTextProperty()->SetFontSize(10);
+  this->modeLabel->SetInput(pexora::displayModes[0].label);
+}
+
+void myEventClass::Execute(vtkObject*, unsigned long, void*)
+{
+  this->advance();
+}
+
+void myEventClass::advance()
+{
+  ++this->modeIndex;
+  if (this->modeIndex > static_cast<std::int32_t>(pexora::displayModes.size()) - 1)
+  {
+    this->modeIndex = 0;
+  }
+  std::cout << "Stats:" << this->modeIndex << std::endl;
+
+  const pexora::DisplayMode& mode = pexora::displayModes[this->modeIndex];
+  this->modeLabel->SetInput(mode.label);
+  if (this->deprivedProperty)
+  {
+    this->deprivedProperty->SetOpacity(mode.deprivedOpacity);
+  }
+  if (this->controlProperty)
+  {
+    this->controlProperty->SetOpacity(mode.controlOpacity);
+  }
+}

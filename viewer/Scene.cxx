@@ -1,0 +1,183 @@
+#include "Scene.h"
+
+#include "ModelLoading.h"
+#include "SceneTables.h"
+
+#include <vtkAxes.h>
+#include <vtkCallbackCommand.h>
+#include <vtkCamera.h>
+#include <vtkNew.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkTextProperty.h>
+#include <vtkVectorText.h>
+
+#include <cstring>
+
+namespace pexora
+{
+namespace
+{
+struct Volume
+{
+  vtkSmartPointer<vtkActor> actor;
+  vtkSmartPointer<vtkProperty> property;
+};
+
+// Built here rather than by makeModelActor: the display modes need the
+// property, and all four colour terms are set so the lighting keeps the hue.
+Volume makeVolumeActor(const VolumeRow& row)
+{
+  vtkNew<vtkPolyDataMapper> mapper;
+  vtkNew<vtkActor> actor;
+  mapper->SetInputData(readVrmlPolyData(row.file));
+  mapper->ScalarVisibilityOff();
+  actor->SetMapper(mapper);
+
+  vtkNew<vtkProperty> property;
+  property->SetColor(row.color[0], row.color[1], row.color[2]);
+  property->SetAmbientColor(row.color[0], row.color[1], row.color[2]);
+  property->SetDiffuseColor(row.color[0], row.color[1], row.color[2]);
+  property->SetSpecularColor(row.color[0], row.color[1], row.color[2]);
+  property->SetOpacity(row.opacity);
+  actor->SetProperty(property);
+  actor->AddPosition(0, 0, row.zOffset);
+  return { actor, property };
+}
+
+vtkSmartPointer<vtkFollower> makeLabel(const LabelRow& row)
+{
+  vtkNew<vtkVectorText> text;
+  text->SetText(row.text);
+  vtkNew<vtkPolyDataMapper> mapper;
+  mapper->SetInputConnection(text->GetOutputPort());
+  vtkNew<vtkFollower> label;
+  vtkNew<vtkProperty> property;
+  property->SetColor(barrelColor[0], barrelColor[1], barrelColor[2]);
+  label->SetProperty(property);
+  label->SetMapper(mapper);
+  label->SetPosition(row.position[0], row.position[1], row.position[2]);
+  label->SetScale(row.scale, row.scale, row.scale);
+  return label;
+}
+
+vtkSmartPointer<vtkTextActor> makeCredit()
+{
+  vtkNew<vtkTextActor> credit;
+  credit->SetTextScaleModeToProp();
+  credit->SetDisplayPosition(creditPosition[0], creditPosition[1]);
+  credit->GetTextProperty()->SetColor(0, 0, 0);
+  credit->GetTextProperty()->SetFontSize(creditFontSize);
+  credit->SetInput(creditText);
+  return credit;
+}
+
+vtkSmartPointer<vtkActor> makeAxes()
+{
+  vtkNew<vtkAxes> axes;
+  axes->SetOrigin(axesOrigin[0], axesOrigin[1], axesOrigin[2]);
+  vtkNew<vtkPolyDataMapper> mapper;
+  mapper->SetInputConnection(axes->GetOutputPort());
+  vtkNew<vtkActor> actor;
+  actor->SetMapper(mapper);
+  return actor;
+}
+
+// Middle-button-less trackpads reach the display modes through the space bar,
+// which the trackball style leaves free. Unlike the button, the key does not
+// move the camera, so it renders once to show the change.
+void onKeyPress(vtkObject* caller, unsigned long, void* clientData, void*)
+{
+  auto* interactor = static_cast<vtkRenderWindowInteractor*>(caller);
+  const char* keySym = interactor->GetKeySym();
+  if (keySym && std::strcmp(keySym, "space") == 0)
+  {
+    static_cast<myEventClass*>(clientData)->advance();
+    interactor->Render();
+  }
+}
+}
+
+Scene buildScene()
+{
+  Scene scene;
+
+  for (const BarrelRow& row : barrelTable)
+  {
+    scene.barrelActors.push_back(
+      makeModelActor(row.file, barrelColor[0], barrelColor[1], barrelColor[2], row.opacity));
+  }
+
+  Volume deprived = makeVolumeActor(deprivedVolume);
+  scene.deprivedActor = deprived.actor;
+  scene.deprivedProperty = deprived.property;
+  Volume control = makeVolumeActor(controlVolume);
+  scene.controlActor = control.actor;
+  scene.controlProperty = control.property;
+
+  scene.e3Label = makeLabel(labelTable[0]);
+  scene.c1Label = makeLabel(labelTable[1]);
+  scene.creditActor = makeCredit();
+  scene.axesActor = makeAxes();
+
+  vtkNew<vtkRenderer> renderer;
+  for (const auto& barrel : scene.barrelActors)
+  {
+    renderer->AddActor(barrel);
+  }
+  renderer->AddActor(scene.deprivedActor);
+  renderer->AddActor(scene.controlActor);
+  renderer->AddActor(scene.c1Label);
+  renderer->AddActor(scene.e3Label);
+  renderer->AddActor(scene.axesActor);
+  renderer->AddActor(scene.creditActor);
+  renderer->SetBackground(1, 1, 1);
+  scene.renderer = renderer;
+
+  vtkNew<vtkRenderWindow> window;
+  window->AddRenderer(renderer);
+  window->SetSize(windowSize[0], windowSize[1]);
+  window->SetWindowName(windowName);
+  scene.window = window;
+
+  vtkNew<vtkRenderWindowInteractor> interactor;
+  interactor->SetRenderWindow(window);
+  scene.interactor = interactor;
+
+  vtkNew<myEventClass> cycler;
+  cycler->deprivedProperty = scene.deprivedProperty;
+  cycler->controlProperty = scene.controlProperty;
+  interactor->AddObserver(vtkCommand::MiddleButtonPressEvent, cycler, 0.0);
+  renderer->AddActor(cycler->modeLabel);
+  scene.displayModeCycler = cycler;
+
+  vtkNew<vtkCallbackCommand> spaceKey;
+  spaceKey->SetCallback(onKeyPress);
+  spaceKey->SetClientData(cycler);
+  interactor->AddObserver(vtkCommand::KeyPressEvent, spaceKey);
+
+  vtkNew<vtkInteractorStyleTrackballCamera> style;
+  style->SetInteractor(interactor);
+  interactor->SetInteractorStyle(style);
+  scene.style = style;
+
+  vtkNew<vtkCamera> camera;
+  camera->SetFocalPoint(cameraFocalPoint[0], cameraFocalPoint[1], cameraFocalPoint[2]);
+  camera->SetPosition(cameraPosition[0], cameraPosition[1], cameraPosition[2]);
+  camera->SetViewUp(cameraViewUp[0], cameraViewUp[1], cameraViewUp[2]);
+  renderer->SetActiveCamera(camera);
+  // The camera's default clipping range (0.01 to 1000.01) would clip away the
+  // whole scene 5000 units off; fit it once so the first frame shows it all.
+  renderer->ResetCameraClippingRange();
+
+  return scene;
+}
+
+void showFirstFrame(Scene& scene)
+{
+  // Facing the camera before the first render: unturned, the vector text
+  // would be seen exactly edge-on in the first frame.
+  scene.c1Label->SetCamera(scene.renderer->GetActiveCamera());
+  scene.e3Label->SetCamera(scene.renderer->GetActiveCamera());
+  scene.window->Render();
+}
+}

@@ -1,0 +1,49 @@
+#ifndef PEXORA_SCENE_H
+#define PEXORA_SCENE_H
+
+#include "DisplayModes.h"
+
+#include <vtkActor.h>
+#include <vtkFollower.h>
+#include <vtkInteractorStyleTrackballCamera.h>
+#include <vtkProperty.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+#include <vtkTextActor.h>
+
+#include <vector>
+
+namespace pexora
+{
+// The whole viewer scene, built once from the built-in tables. The viewer,
+// the tests and the tools all build it through buildScene().
+struct Scene
+{
+  std::vector<vtkSmartPointer<vtkActor>> barrelActors;
+  vtkSmartPointer<vtkActor> deprivedActor;
+  vtkSmartPointer<vtkActor> controlActor;
+  vtkSmartPointer<vtkProperty> deprivedProperty;
+  vtkSmartPointer<vtkProperty> controlProperty;
+  vtkSmartPointer<vtkFollower> c1Label;
+  vtkSmartPointer<vtkFollower> e3Label;
+  vtkSmartPointer<vtkActor> axesActor;
+  vtkSmartPointer<vtkTextActor> creditActor;
+  vtkSmartPointer<vtkRenderer> renderer;
+  vtkSmartPointer<vtkRenderWindow> window;
+  vtkSmartPointer<vtkRenderWindowInteractor> interactor;
+  vtkSmartPointer<myEventClass> displayModeCycler;
+  vtkSmartPointer<vtkInteractorStyleTrackballCamera> style;
+};
+
+// Loads the models from vrmlData/ under the working directory and builds the
+// renderer, window, interactor, display-mode cycler and camera. Nothing is
+// rendered yet.
+Scene buildScene();
+
+// Renders the first frame; the labels face the camera from it on.
+void showFirstFrame(Scene& scene);
+}
+
+#endif

@@ -1,0 +1,20 @@
+#include "DisplayCheck.h"
+#include "Scene.h"
+
+#include <iostream>
+
+int main(int, char*[])
+{
+  if (!pexora::displayAvailable())
+  {
+    std::cerr << "PexoraCore: no display to open a window on (is DISPLAY set and "
+                 "the X server running?); see README for pictures without a display"
+              << std::endl;
+    return 1;
+  }
+
+  pexora::Scene scene = pexora::buildScene();
+  pexora::showFirstFrame(scene);
+  scene.interactor->Start();
+  return 0;
+}
