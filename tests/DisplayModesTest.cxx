@@ -17,19 +17,21 @@ namespace
 using pexora::test::ConsoleCapture;
 using pexora::test::Frame;
 
-// Short event recordings, played into the real interactor and style.
+// Short event recordings, played into the real interactor and style. VTK 9.1
+// reads each line as: event x y modifiers keycode repeat keysym, where the
+// modifiers are a bit mask (1 shift, 2 control).
 const std::string header = "# StreamVersion 1.1\n";
-const std::string middleClick = "MiddleButtonPressEvent 400 400 0 0 0 0 0\n"
-                                "MiddleButtonReleaseEvent 400 400 0 0 0 0 0\n";
-const std::string ctrlShiftMiddleClick = "MiddleButtonPressEvent 200 600 1 1 0 0 0\n"
-                                         "MiddleButtonReleaseEvent 200 600 1 1 0 0 0\n";
-const std::string middleDrag = "MiddleButtonPressEvent 400 400 0 0 0 0 0\n"
-                               "MouseMoveEvent 420 400 0 0 0 0 0\n"
-                               "MouseMoveEvent 460 400 0 0 0 0 0\n"
-                               "MiddleButtonReleaseEvent 460 400 0 0 0 0 0\n";
-const std::string spacePress = "KeyPressEvent 400 400 0 0 32 1 space\n"
-                               "CharEvent 400 400 0 0 32 1 space\n"
-                               "KeyReleaseEvent 400 400 0 0 32 1 space\n";
+const std::string middleClick = "MiddleButtonPressEvent 400 400 0 0 0 0\n"
+                                "MiddleButtonReleaseEvent 400 400 0 0 0 0\n";
+const std::string ctrlShiftMiddleClick = "MiddleButtonPressEvent 200 600 3 0 0 0\n"
+                                         "MiddleButtonReleaseEvent 200 600 3 0 0 0\n";
+const std::string middleDrag = "MiddleButtonPressEvent 400 400 0 0 0 0\n"
+                               "MouseMoveEvent 420 400 0 0 0 0\n"
+                               "MouseMoveEvent 460 400 0 0 0 0\n"
+                               "MiddleButtonReleaseEvent 460 400 0 0 0 0\n";
+const std::string spacePress = "KeyPressEvent 400 400 0 32 1 space\n"
+                               "CharEvent 400 400 0 32 1 space\n"
+                               "KeyReleaseEvent 400 400 0 32 1 space\n";
 
 std::string times(int n, const std::string& events)
 {

@@ -244,7 +244,9 @@ TEST_F(ReferenceScene, FirstFrameShowsTheWholeScene)
   }
   // The credit text, and the mode label at the bottom right, are black.
   EXPECT_GT(frame.count(pexora::test::isBlack, 90, 50, 490, 450), 200) << "credit text";
-  EXPECT_GT(frame.count(pexora::test::isBlack, 550, 50, 800, 70), 20) << "mode label";
+  // The mode label's 10-point glyphs are thin: anti-aliased, they are grey.
+  const auto isDark = [](const pexora::test::Rgb& c) { return c.r < 0.6 && c.g < 0.6 && c.b < 0.6; };
+  EXPECT_GT(frame.count(isDark, 550, 50, 800, 70), 20) << "mode label";
 }
 
 TEST(SceneWithoutData, ReportsEveryFileAndStillShowsLabelsAxesAndTexts)

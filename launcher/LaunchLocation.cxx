@@ -1,0 +1,49 @@
+#include "LaunchLocation.h"
+
+#include "ExecutablePath.h"
+
+namespace
+{
+
+// The folder holding the running program, as the operating system reports it,
+// without a trailing "/" (so the root folder is ""). "." when it cannot tell.
+std::string reportedFolder()
+{
+  const std::optional<std::string> program = pexora::executablePath();
+  if (!program)
+  {
+    return ".";
+  }
+  const std::string::size_type slash = program->rfind('/');
+  return slash == std::string::npos ? "." : program->substr(0, slash);
+}
+
+} // namespace
+
+namespace pexora
+{
+
+LaunchLocation locateLauncher(const char* argv0)
+{
+  LaunchLocation where;
+  where.invocation = argv0 ? argv0 : "";
+
+  // Without a "/" the program was found through PATH (or argv[0] is bogus), so
+  // argv[0] says nothing about where it lives: place the name in the folder the
+  // system reports, as if the launcher had been invoked by that full path.
+  std::string path = where.invocation;
+  if (path.find('/') == std::string::npos)
+  {
+    path = reportedFolder() + "/" + path;
+  }
+
+  const std::string::size_type slash = path.rfind('/');
+  where.name = path.substr(slash);
+  where.directory = path.substr(0, slash);
+  where.dataPath = where.directory + "/vrmlData";
+  // An empty directory part means the "/" was the first character: the root.
+  where.workingDirectory = where.directory.empty() ? "/" : where.directory;
+  return where;
+}
+
+} // namespace pexora

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the whole test suite twice: in a
+# plain build and in one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Without a display the suite runs under Xvfb.
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+install_packages
+
+run_suite() {
+  local dir=$1
+  shift
+  build "$dir" "$@"
+  if have_display; then
+    (cd "$dir" && ctest --output-on-failure -j 2)
+  else
+    (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j 2)
+  fi
+}
+
+run_suite "$PEXORA_ROOT/build"
+if [ "${PEXORA_SKIP_SANITIZERS:-0}" != 1 ]; then
+  run_suite "$PEXORA_ROOT/build-sanitize" -DPEXORA_SANITIZE=ON
+fi

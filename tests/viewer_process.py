@@ -1,0 +1,138 @@
+"""Runs the real viewer program as a user would and checks what they see.
+
+Usage: viewer_process.py CASE VIEWER DATA_DIR
+Needs an X display (Xvfb) for every case but no_display, plus xdotool and
+ImageMagick's import for finding, photographing and closing the window.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+MODEL_FILES = [f"vrmlData/Barrel{name}.vrml" for name in (
+    "C1 C2 C3 C4 D1 D2 D3 D4 E1 E2 E3 E4 B1 B2 B3 B4 DE GA BE".split())] + [
+    "vrmlData/deprivedHighresVolNormPer60.vrml",
+    "vrmlData/controlHighresVolNormPer60.vrml"]
+START_TIMEOUT = 120
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def find_window(process):
+    deadline = time.time() + START_TIMEOUT
+    while time.time() < deadline:
+        check(process.poll() is None, f"viewer ended early with status {process.returncode}")
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pexora$"],
+                               capture_output=True, text=True)
+        if found.stdout.split():
+            return found.stdout.split()[0]
+        time.sleep(0.2)
+    fail("no window titled Pexora appeared")
+
+
+def screenshot(window):
+    """The window's pixels as rows of (r, g, b), top row first."""
+    ppm = subprocess.run(["import", "-window", window, "-depth", "8", "ppm:-"],
+                         capture_output=True, check=True).stdout
+    fields, rest = [], ppm
+    while len(fields) < 4:
+        token, rest = rest.split(maxsplit=1)
+        fields.append(token)
+    width, height = int(fields[1]), int(fields[2])
+    pixels = rest[:width * height * 3]
+    return width, height, [pixels[i:i + 3] for i in range(0, len(pixels), 3)]
+
+
+def is_pink(p):
+    r, g, b = p
+    return r > 90 and r - g > 20 and r - b > 20 and abs(g - b) < 30 and g > 0.45 * r
+
+
+def is_green(p):
+    r, g, b = p
+    return g > 50 and g - r > 40 and g - b > 40
+
+
+def is_black(p):
+    return max(p) < 50
+
+
+def wait_for_frame(window, enough, what):
+    deadline = time.time() + START_TIMEOUT
+    while time.time() < deadline:
+        width, height, pixels = screenshot(window)
+        if enough(pixels):
+            return width, height, pixels
+        time.sleep(0.5)
+    fail(f"the window never showed {what}")
+
+
+def close_with_key(process, window):
+    subprocess.run(["xdotool", "mousemove", "--window", window, "400", "400"], check=True)
+    subprocess.run(["xdotool", "key", "q"], check=True)
+    try:
+        out, err = process.communicate(timeout=60)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        fail("the viewer did not close on the q key")
+    return out, err
+
+
+def start(viewer, folder, env=None):
+    return subprocess.Popen([viewer], cwd=folder, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, text=True, env=env)
+
+
+def case_reference(viewer, data_dir):
+    process = start(viewer, os.path.dirname(data_dir))
+    window = find_window(process)
+    width, height, _ = wait_for_frame(
+        window,
+        lambda px: sum(map(is_pink, px)) > 2000 and sum(map(is_green, px)) > 5000,
+        "pink barrels and the green control volume")
+    check((width, height) == (800, 800), f"window is {width}x{height}")
+    out, _ = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}")
+    lines = out.splitlines()
+    check(lines == [f"Read File:{f}" for f in MODEL_FILES], f"console was {lines}")
+
+
+def case_no_data(viewer, data_dir):
+    with tempfile.TemporaryDirectory() as empty:
+        process = start(viewer, empty)
+        window = find_window(process)
+        wait_for_frame(window, lambda px: sum(map(is_black, px)) > 200, "the credit text")
+        out, _ = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}")
+    expected = []
+    for f in MODEL_FILES:
+        expected += [f"Read File:{f}", "No Object aviable!"]
+    check(out.splitlines() == expected, f"console was {out.splitlines()}")
+
+
+def case_no_display(viewer, data_dir):
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
+    process = start(viewer, os.path.dirname(data_dir), env)
+    out, err = process.communicate(timeout=60)
+    check(process.returncode == 1, f"exit status {process.returncode}, stderr {err!r}")
+    check(len(err.splitlines()) == 1 and "display" in err, f"stderr was {err!r}")
+    check(out == "", f"stdout was {out!r}")
+
+
+CASES = {"reference": case_reference, "no_data": case_no_data, "no_display": case_no_display}
+
+if __name__ == "__main__":
+    case, viewer, data_dir = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
+    check(shutil.which("xdotool") and shutil.which("import"), "xdotool and import are needed")
+    CASES[case](viewer, data_dir)
+    print("ok")
