@@ -1,53 +1,51 @@
 #include "ModelLoading.h"
 
+#include "ModelLoader.h"
+
 #include <vtkActor.h>
-#include <vtkActorCollection.h>
-#include <vtkMapper.h>
 #include <vtkNew.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
-#include <vtkRenderer.h>
-#include <vtkVRMLImporter.h>
 
 #include <iostream>
 
 vtkSmartPointer<vtkPolyData> readVrmlPolyData(const std::string& fileName)
 {
+  pexora::ModelLoader loader({}, {}, 1);
+  return readVrmlPolyData(fileName, loader);
+}
+
+vtkSmartPointer<vtkPolyData> readVrmlPolyData(
+  const std::string& fileName, pexora::ModelLoader& loader)
+{
   std::cout << "Read File:" << fileName << std::endl;
-
-  // All VRML importers share one parser heap that each importer's destructor
-  // frees, so only one may ever be alive: this one dies before the next file.
-  // The poly data taken from it stays valid on its own reference count.
-  vtkNew<vtkVRMLImporter> importer;
-  importer->SetFileName(fileName.c_str());
-  importer->Update();
-
-  vtkRenderer* importedRenderer = importer->GetRenderer();
-  vtkActorCollection* importedActors =
-    importedRenderer ? importedRenderer->GetActors() : nullptr;
-  if (!importedActors || importedActors->GetNumberOfItems() <= 0)
+  pexora::ModelLoader::Result result = loader.take(fileName);
+  if (!result.geometry)
   {
     std::cout << "No Object aviable!" << std::endl;
-    return nullptr;
+    if (!result.problem.empty())
+    {
+      std::cerr << "Cannot show " << fileName << ": " << result.problem << std::endl;
+    }
   }
-
-  vtkActor* lastActor = importedActors->GetLastActor();
-  vtkMapper* lastMapper = lastActor ? lastActor->GetMapper() : nullptr;
-  if (!lastMapper)
-  {
-    return nullptr;
-  }
-  return vtkPolyData::SafeDownCast(lastMapper->GetInput());
+  return result.geometry;
 }
 
 vtkSmartPointer<vtkActor> makeModelActor(
   const std::string& fileName, float red, float green, float blue, float opacity)
 {
+  pexora::ModelLoader loader({}, {}, 1);
+  return makeModelActor(fileName, red, green, blue, opacity, loader);
+}
+
+vtkSmartPointer<vtkActor> makeModelActor(const std::string& fileName, float red, float green,
+  float blue, float opacity, pexora::ModelLoader& loader)
+{
   vtkNew<vtkPolyDataMapper> mapper;
   vtkNew<vtkActor> actor;
 
-  mapper->SetInputData(readVrmlPolyData(fileName));
+  mapper->SetInputData(readVrmlPolyData(fileName, loader));
   // Files may carry colour scalars; the model is drawn in its own colour.
   mapper->ScalarVisibilityOff();
   actor->SetMapper(mapper);

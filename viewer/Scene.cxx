@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "SceneTables.h"
 
@@ -25,11 +26,11 @@ struct Volume
 
 // Built here rather than by makeModelActor: the display modes need the
 // property, and all four colour terms are set so the lighting keeps the hue.
-Volume makeVolumeActor(const VolumeRow& row)
+Volume makeVolumeActor(const VolumeRow& row, ModelLoader& loader)
 {
   vtkNew<vtkPolyDataMapper> mapper;
   vtkNew<vtkActor> actor;
-  mapper->SetInputData(readVrmlPolyData(row.file));
+  mapper->SetInputData(readVrmlPolyData(row.file, loader));
   mapper->ScalarVisibilityOff();
   actor->SetMapper(mapper);
 
@@ -101,16 +102,27 @@ Scene buildScene()
 {
   Scene scene;
 
+  // All 21 files are read at once, in child processes, before any window
+  // exists; the results are then taken in table order.
+  std::vector<std::string> files;
   for (const BarrelRow& row : barrelTable)
   {
-    scene.barrelActors.push_back(
-      makeModelActor(row.file, barrelColor[0], barrelColor[1], barrelColor[2], row.opacity));
+    files.emplace_back(row.file);
+  }
+  files.emplace_back(deprivedVolume.file);
+  files.emplace_back(controlVolume.file);
+  ModelLoader loader(files);
+
+  for (const BarrelRow& row : barrelTable)
+  {
+    scene.barrelActors.push_back(makeModelActor(
+      row.file, barrelColor[0], barrelColor[1], barrelColor[2], row.opacity, loader));
   }
 
-  Volume deprived = makeVolumeActor(deprivedVolume);
+  Volume deprived = makeVolumeActor(deprivedVolume, loader);
   scene.deprivedActor = deprived.actor;
   scene.deprivedProperty = deprived.property;
-  Volume control = makeVolumeActor(controlVolume);
+  Volume control = makeVolumeActor(controlVolume, loader);
   scene.controlActor = control.actor;
   scene.controlProperty = control.property;
 
