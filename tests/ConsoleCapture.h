@@ -8,15 +8,16 @@
 
 namespace pexora::test
 {
-// Collects what is written to std::cout while it lives.
+// Collects what is written to a standard stream while it lives.
 class ConsoleCapture
 {
 public:
-  ConsoleCapture()
-    : Saved(std::cout.rdbuf(this->Buffer.rdbuf()))
+  explicit ConsoleCapture(std::ostream& stream = std::cout)
+    : Stream(stream)
+    , Saved(stream.rdbuf(this->Buffer.rdbuf()))
   {
   }
-  ~ConsoleCapture() { std::cout.rdbuf(this->Saved); }
+  ~ConsoleCapture() { this->Stream.rdbuf(this->Saved); }
   ConsoleCapture(const ConsoleCapture&) = delete;
   ConsoleCapture& operator=(const ConsoleCapture&) = delete;
 
@@ -33,6 +34,7 @@ public:
 
 private:
   std::ostringstream Buffer;
+  std::ostream& Stream;
   std::streambuf* Saved;
 };
 }

@@ -129,7 +129,64 @@ def case_no_display(viewer, data_dir):
     check(out == "", f"stdout was {out!r}")
 
 
-CASES = {"reference": case_reference, "no_data": case_no_data, "no_display": case_no_display}
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "damaged")
+BROKEN = {"vrmlData/BarrelC2.vrml": "tabs.wrl", "vrmlData/BarrelB1.vrml": "truncated.wrl",
+          "vrmlData/BarrelGA.vrml": "index_past_end.wrl"}
+
+
+def case_bad_files(viewer, data_dir):
+    with tempfile.TemporaryDirectory() as folder:
+        shutil.copytree(data_dir, os.path.join(folder, "vrmlData"))
+        for model, fixture in BROKEN.items():
+            shutil.copy(os.path.join(FIXTURES, fixture), os.path.join(folder, model))
+        process = start(viewer, folder)
+        window = find_window(process)
+        wait_for_frame(
+            window,
+            lambda px: sum(map(is_pink, px)) > 2000 and sum(map(is_green, px)) > 5000,
+            "the remaining barrels and the green control volume")
+        out, err = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}")
+    expected = []
+    for f in MODEL_FILES:
+        expected.append(f"Read File:{f}")
+        if f in BROKEN:
+            expected.append("No Object aviable!")
+    check(out.splitlines() == expected, f"console was {out.splitlines()}")
+    for model in BROKEN:
+        check(f"Cannot show {model}: " in err, f"no error line for {model} in {err!r}")
+
+
+def children_of(pid):
+    listed = subprocess.run(["ps", "-o", "pid=", "--ppid", str(pid)], capture_output=True, text=True)
+    return [int(p) for p in listed.stdout.split()]
+
+
+def case_interrupted_while_loading(viewer, data_dir):
+    with tempfile.TemporaryDirectory() as folder:
+        os.mkdir(os.path.join(folder, "vrmlData"))
+        # One huge token keeps a reader busy for minutes.
+        with open(os.path.join(folder, "vrmlData", "BarrelC1.vrml"), "w") as stalled:
+            stalled.write("#VRML V2.0 utf8\n#" + "x" * (10 << 20) + "\n")
+        process = start(viewer, folder)
+        deadline = time.time() + START_TIMEOUT
+        readers = []
+        while not readers and time.time() < deadline:
+            readers = children_of(process.pid)
+            time.sleep(0.1)
+        check(readers, "the viewer started no reader")
+        process.terminate()
+        # Not communicate(): an orphaned reader would hold the pipes open.
+        process.wait(timeout=60)
+        deadline = time.time() + 5
+        while time.time() < deadline and any(os.path.exists(f"/proc/{r}") for r in readers):
+            time.sleep(0.1)
+    left = [r for r in readers if os.path.exists(f"/proc/{r}")]
+    check(not left, f"readers {left} outlived the viewer")
+
+
+CASES = {"reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
+         "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading}
 
 if __name__ == "__main__":
     case, viewer, data_dir = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])

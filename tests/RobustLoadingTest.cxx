@@ -1,0 +1,179 @@
+#include "ConsoleCapture.h"
+#include "ModelLoader.h"
+#include "ModelLoading.h"
+#include "SceneTables.h"
+#include "VrmlImport.h"
+
+#include <vtkPolyData.h>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+using pexora::test::ConsoleCapture;
+namespace fs = std::filesystem;
+
+std::string fixture(const std::string& name)
+{
+  return std::string(PEXORA_TEST_DATA_DIR) + "/" + name;
+}
+
+bool noChildrenLeft()
+{
+  return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
+}
+
+struct FileCase
+{
+  std::string file;
+  bool drawn;          // geometry handed to the scene
+  std::string problem; // part of the standard error line, empty for none
+};
+
+// Files that crash the bare importer or give it broken output, between good
+// ones, read the way the viewer reads its 21 files.
+TEST(ModelLoader, BadFilesCostOnlyThemselves)
+{
+  const fs::path scratch = fs::temp_directory_path() / ("pexora-bad-" + std::to_string(getpid()));
+  fs::create_directories(scratch / "directory.wrl");
+  ASSERT_EQ(mkfifo((scratch / "fifo.wrl").c_str(), 0600), 0);
+
+  const std::vector<FileCase> cases = {
+    { fixture("one_shape.wrl"), true, "" },
+    { fixture("damaged/tabs.wrl"), false, "crashed (signal 11" },
+    { fixture("damaged/proto.wrl"), false, "crashed (signal 11" },
+    { fixture("two_shapes.wrl"), true, "" },
+    { fixture("damaged/wrong_node.wrl"), false, "crashed (signal 11" },
+    { fixture("damaged/truncated.wrl"), false, "no geometry" },
+    { fixture("damaged/index_past_end.wrl"), false, "refer to points that do not exist" },
+    { fixture("damaged/no_points.wrl"), false, "no points" },
+    { fixture("damaged/second_shape_cut.wrl"), false, "no geometry" },
+    { fixture("damaged/no_shape.wrl"), false, "" },
+    { fixture("no_such_file.wrl"), false, "" },
+    { (scratch / "directory.wrl").string(), false, "not a regular file" },
+    { (scratch / "fifo.wrl").string(), false, "not a regular file" },
+    { fixture("material_transform.wrl"), true, "" },
+  };
+
+  std::vector<std::string> files;
+  for (const FileCase& c : cases)
+  {
+    files.push_back(c.file);
+  }
+  std::vector<std::string> expectedOut;
+  std::vector<vtkSmartPointer<vtkPolyData>> results;
+  std::vector<std::string> out, err;
+  {
+    ConsoleCapture stdoutCapture(std::cout);
+    ConsoleCapture stderrCapture(std::cerr);
+    pexora::ModelLoader loader(files);
+    for (const FileCase& c : cases)
+    {
+      results.push_back(readVrmlPolyData(c.file, loader));
+    }
+    out = stdoutCapture.lines();
+    err = stderrCapture.lines();
+  }
+  fs::remove_all(scratch);
+
+  size_t errLine = 0;
+  for (size_t i = 0; i < cases.size(); ++i)
+  {
+    const FileCase& c = cases[i];
+    expectedOut.push_back("Read File:" + c.file);
+    if (!c.drawn)
+    {
+      expectedOut.push_back("No Object aviable!");
+    }
+    EXPECT_EQ(results[i] != nullptr, c.drawn) << c.file;
+    if (!c.problem.empty())
+    {
+      ASSERT_LT(errLine, err.size()) << c.file;
+      EXPECT_EQ(err[errLine].rfind("Cannot show " + c.file + ": ", 0), 0u) << err[errLine];
+      EXPECT_NE(err[errLine].find(c.problem), std::string::npos) << err[errLine];
+      ++errLine;
+    }
+  }
+  EXPECT_EQ(errLine, err.size());
+  EXPECT_EQ(out, expectedOut);
+  EXPECT_EQ(results[0]->GetNumberOfPoints(), 4);
+  EXPECT_EQ(results[3]->GetNumberOfPoints(), 3);
+  EXPECT_TRUE(noChildrenLeft());
+}
+
+// A huge single token keeps the importer busy for minutes.
+TEST(ModelLoader, StalledReaderEndsAtItsTimeLimit)
+{
+  const fs::path stalled = fs::temp_directory_path() / ("pexora-stall-" + std::to_string(getpid()) + ".wrl");
+  {
+    std::ofstream file(stalled);
+    file << "#VRML V2.0 utf8\n#" << std::string(10 << 20, 'x') << "\n";
+  }
+  const auto start = std::chrono::steady_clock::now();
+  pexora::ModelLoader::Result result;
+  {
+    pexora::ModelLoader loader({ stalled.string() }, pexora::ReadTimeLimit{ 1.0, 0.0 });
+    result = loader.take(stalled.string());
+  }
+  const double seconds =
+    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  fs::remove(stalled);
+
+  EXPECT_EQ(result.geometry, nullptr);
+  EXPECT_EQ(result.problem, "the VRML reader took longer than 1 s and was stopped");
+  EXPECT_LT(seconds, 20) << "the limit did not stop the reader";
+  EXPECT_TRUE(noChildrenLeft());
+}
+
+TEST(ModelLoader, AbandonedReadersAreEndedAndReaped)
+{
+  const fs::path stalled = fs::temp_directory_path() / ("pexora-abandon-" + std::to_string(getpid()) + ".wrl");
+  {
+    std::ofstream file(stalled);
+    file << "#VRML V2.0 utf8\n#" << std::string(10 << 20, 'x') << "\n";
+  }
+  {
+    pexora::ModelLoader loader({ stalled.string(), stalled.string() });
+  }
+  fs::remove(stalled);
+  EXPECT_TRUE(noChildrenLeft());
+}
+
+// What crosses the pipe is what the importer built, for the reference data.
+TEST(ModelLoader, ReferenceGeometryArrivesIntact)
+{
+  std::vector<std::string> files;
+  for (const auto& row : pexora::barrelTable)
+  {
+    files.emplace_back(row.file);
+  }
+  files.emplace_back(pexora::deprivedVolume.file);
+  files.emplace_back(pexora::controlVolume.file);
+  ASSERT_TRUE(fs::exists(files.back())) << "run in the folder of the built viewer";
+
+  pexora::ModelLoader loader(files);
+  for (const std::string& file : files)
+  {
+    vtkSmartPointer<vtkPolyData> sent = loader.take(file).geometry;
+    vtkSmartPointer<vtkPolyData> imported = pexora::importLastShape(file).geometry;
+    ASSERT_NE(sent, nullptr) << file;
+    ASSERT_NE(imported, nullptr) << file;
+    EXPECT_EQ(sent->GetNumberOfPoints(), imported->GetNumberOfPoints()) << file;
+    EXPECT_EQ(sent->GetNumberOfPolys(), imported->GetNumberOfPolys()) << file;
+    EXPECT_EQ(sent->GetNumberOfCells(), imported->GetNumberOfCells()) << file;
+    std::array<double, 6> sentBounds, importedBounds;
+    sent->GetBounds(sentBounds.data());
+    imported->GetBounds(importedBounds.data());
+    EXPECT_EQ(sentBounds, importedBounds) << file;
+  }
+}
+}
