@@ -1,9 +1,9 @@
 #include "ConsoleCapture.h"
+#include "EventPlayback.h"
 #include "FrameCapture.h"
 #include "Scene.h"
 
 #include <vtkCamera.h>
-#include <vtkInteractorEventRecorder.h>
 #include <vtkNew.h>
 
 #include <gtest/gtest.h>
@@ -17,12 +17,8 @@ namespace
 using pexora::test::ConsoleCapture;
 using pexora::test::Frame;
 
-// Short event recordings, played into the real interactor and style. VTK 9.1
-// reads each line as: event x y modifiers keycode repeat keysym, where the
-// modifiers are a bit mask (1 shift, 2 control).
-const std::string header = "# StreamVersion 1.1\n";
-const std::string middleClick = "MiddleButtonPressEvent 400 400 0 0 0 0\n"
-                                "MiddleButtonReleaseEvent 400 400 0 0 0 0\n";
+// Short event recordings, played into the real interactor and style.
+const std::string middleClick = pexora::middleClickEvents;
 const std::string ctrlShiftMiddleClick = "MiddleButtonPressEvent 200 600 3 0 0 0\n"
                                          "MiddleButtonReleaseEvent 200 600 3 0 0 0\n";
 const std::string middleDrag = "MiddleButtonPressEvent 400 400 0 0 0 0\n"
@@ -57,12 +53,7 @@ public:
   std::vector<std::string> play(const std::string& events)
   {
     ConsoleCapture console;
-    vtkNew<vtkInteractorEventRecorder> recorder;
-    recorder->SetInteractor(this->scene.interactor);
-    recorder->ReadFromInputStringOn();
-    recorder->SetInputString((header + events).c_str());
-    recorder->Play();
-    recorder->Off();
+    pexora::playEvents(this->scene.interactor, events);
     return console.lines();
   }
 

@@ -1,6 +1,6 @@
 """Runs the real viewer program as a user would and checks what they see.
 
-Usage: viewer_process.py CASE VIEWER DATA_DIR
+Usage: viewer_process.py CASE VIEWER DATA_DIR [BUILD_DIR CMAKE]
 Needs an X display (Xvfb) for every case but no_display, plus xdotool and
 ImageMagick's import for finding, photographing and closing the window.
 """
@@ -93,7 +93,7 @@ def start(viewer, folder, env=None):
                             stderr=subprocess.PIPE, text=True, env=env)
 
 
-def case_reference(viewer, data_dir):
+def case_reference(viewer, data_dir, *unused):
     process = start(viewer, os.path.dirname(data_dir))
     window = find_window(process)
     width, height, _ = wait_for_frame(
@@ -107,7 +107,7 @@ def case_reference(viewer, data_dir):
     check(lines == [f"Read File:{f}" for f in MODEL_FILES], f"console was {lines}")
 
 
-def case_no_data(viewer, data_dir):
+def case_no_data(viewer, data_dir, *unused):
     with tempfile.TemporaryDirectory() as empty:
         process = start(viewer, empty)
         window = find_window(process)
@@ -120,7 +120,7 @@ def case_no_data(viewer, data_dir):
     check(out.splitlines() == expected, f"console was {out.splitlines()}")
 
 
-def case_no_display(viewer, data_dir):
+def case_no_display(viewer, data_dir, *unused):
     env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")}
     process = start(viewer, os.path.dirname(data_dir), env)
     out, err = process.communicate(timeout=60)
@@ -134,7 +134,7 @@ BROKEN = {"vrmlData/BarrelC2.vrml": "tabs.wrl", "vrmlData/BarrelB1.vrml": "trunc
           "vrmlData/BarrelGA.vrml": "index_past_end.wrl"}
 
 
-def case_bad_files(viewer, data_dir):
+def case_bad_files(viewer, data_dir, *unused):
     with tempfile.TemporaryDirectory() as folder:
         shutil.copytree(data_dir, os.path.join(folder, "vrmlData"))
         for model, fixture in BROKEN.items():
@@ -162,7 +162,7 @@ def children_of(pid):
     return [int(p) for p in listed.stdout.split()]
 
 
-def case_interrupted_while_loading(viewer, data_dir):
+def case_interrupted_while_loading(viewer, data_dir, *unused):
     with tempfile.TemporaryDirectory() as folder:
         os.mkdir(os.path.join(folder, "vrmlData"))
         # One huge token keeps a reader busy for minutes.
@@ -185,11 +185,34 @@ def case_interrupted_while_loading(viewer, data_dir):
     check(not left, f"readers {left} outlived the viewer")
 
 
-CASES = {"reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
+def case_installed_launcher(viewer, data_dir, build_dir, cmake):
+    """Installed into a folder whose path has a space, started by its absolute
+    path from another folder, the launcher runs the real viewer on its data."""
+    with tempfile.TemporaryDirectory() as root:
+        prefix = os.path.join(root, "Pexora install")
+        subprocess.run([cmake, "--install", build_dir, "--prefix", prefix],
+                       check=True, capture_output=True)
+        home = os.path.join(prefix, "pexora")
+        launcher = os.path.join(home, "PexoraLauncher")
+        elsewhere = os.path.join(root, "elsewhere")
+        os.mkdir(elsewhere)
+        process = subprocess.Popen([launcher], cwd=elsewhere, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True)
+        window = find_window(process)
+        wait_for_frame(window, lambda px: sum(map(is_green, px)) > 5000, "the control volume")
+        out, err = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
+    expected = [f"ArgV[0]:{launcher}", "Last Part of String:/PexoraLauncher",
+                f"First Part of String:{home}", f"VrmlData is at:{home}/vrmlData"]
+    expected += [f"Read File:{f}" for f in MODEL_FILES]
+    check(out.splitlines() == expected, f"console was {out.splitlines()}")
+
+
+CASES = {"installed_launcher": case_installed_launcher, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
          "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading}
 
 if __name__ == "__main__":
     case, viewer, data_dir = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     check(shutil.which("xdotool") and shutil.which("import"), "xdotool and import are needed")
-    CASES[case](viewer, data_dir)
+    CASES[case](viewer, data_dir, *sys.argv[4:])
     print("ok")

@@ -143,12 +143,21 @@ Scene buildScene()
   renderer->AddActor(scene.axesActor);
   renderer->AddActor(scene.creditActor);
   renderer->SetBackground(1, 1, 1);
+  // Translucent barrels and volumes in depth order: VTK's default blend loses
+  // the order among translucent surfaces.
+  renderer->SetUseDepthPeeling(1);
+  renderer->SetMaximumNumberOfPeels(8);
+  renderer->SetOcclusionRatio(0.1);
   scene.renderer = renderer;
 
   vtkNew<vtkRenderWindow> window;
   window->AddRenderer(renderer);
   window->SetSize(windowSize[0], windowSize[1]);
   window->SetWindowName(windowName);
+  // Depth peeling needs alpha planes, and with multisampling on Mesa draws no
+  // translucent surface at all.
+  window->SetAlphaBitPlanes(1);
+  window->SetMultiSamples(0);
   scene.window = window;
 
   vtkNew<vtkRenderWindowInteractor> interactor;
