@@ -1,13 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the viewer on the reference data.
+# Without a display it renders the six display modes to pictures instead.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages
 build "$PEXORA_ROOT/build" -DPEXORA_BUILD_TESTS=OFF
-
-if ! have_display; then
-  echo "No display here: the viewer needs a desktop session (an X display) to open its window." >&2
-  exit 1
-fi
 cd "$PEXORA_ROOT/build/bin"
-exec ./PexoraCore
+
+if have_display; then
+  exec ./PexoraCore
+fi
+
+echo "No display here: the viewer needs a desktop session (an X display) for its window."
+echo "Rendering the six display modes offscreen instead..."
+xvfb-run -a -s "-screen 0 1280x1024x24" ./PexoraSnapshot "$PEXORA_ROOT/build/snapshots" |
+  grep '^Wrote' || { echo "Rendering the pictures failed." >&2; exit 1; }
+echo "The pictures are in $PEXORA_ROOT/build/snapshots/ (mode-0.png to mode-5.png)."
