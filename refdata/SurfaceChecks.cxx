@@ -1,0 +1,89 @@
+#include "SurfaceChecks.h"
+
+#include <vtkFeatureEdges.h>
+#include <vtkNew.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace
+{
+constexpr double LayerTop = -800.0;
+constexpr double LayerBottom = -1400.0;
+constexpr double ThinnestSeptum = 30.0;
+
+// How far the barrel's surface reaches from its centre in the horizontal direction `unit`.
+double Reach(const Barrel& barrel, const double unit[2])
+{
+  vtkPoints* points = barrel.Surface->GetPoints();
+  double reach = 0.0;
+  for (vtkIdType i = 0; i < points->GetNumberOfPoints(); ++i)
+  {
+    double point[3];
+    points->GetPoint(i, point);
+    reach = std::max(reach,
+      (point[0] - barrel.Centre[0]) * unit[0] + (point[1] - barrel.Centre[1]) * unit[1]);
+  }
+  return reach;
+}
+}
+
+bool IsClosed(vtkPolyData* surface, const std::string& name)
+{
+  vtkNew<vtkFeatureEdges> edges;
+  edges->SetInputData(surface);
+  edges->BoundaryEdgesOn();
+  edges->NonManifoldEdgesOff();
+  edges->FeatureEdgesOff();
+  edges->ManifoldEdgesOff();
+  edges->Update();
+  const vtkIdType open = edges->GetOutput()->GetNumberOfLines();
+  if (surface->GetNumberOfPolys() == 0 || open != 0)
+  {
+    std::cerr << "PexoraRefData: " << name << " has " << surface->GetNumberOfPolys()
+              << " triangles and " << open << " open edges\n";
+    return false;
+  }
+  return true;
+}
+
+bool IsWellSeparated(const std::vector<Barrel>& field)
+{
+  bool separated = true;
+  for (const Barrel& barrel : field)
+  {
+    double bounds[6];
+    barrel.Surface->GetBounds(bounds);
+    if (bounds[4] < LayerBottom || bounds[5] > LayerTop)
+    {
+      std::cerr << "PexoraRefData: barrel " << barrel.Name << " leaves layer IV (z from "
+                << bounds[4] << " to " << bounds[5] << ")\n";
+      separated = false;
+    }
+  }
+
+  // Two point sets whose extents along the line between the centres leave a
+  // gap are split by a plane across that line: the gap is a septum.
+  for (std::size_t i = 0; i < field.size(); ++i)
+  {
+    for (std::size_t j = i + 1; j < field.size(); ++j)
+    {
+      const double dx = field[j].Centre[0] - field[i].Centre[0];
+      const double dy = field[j].Centre[1] - field[i].Centre[1];
+      const double distance = std::hypot(dx, dy);
+      const double towards[2] = { dx / distance, dy / distance };
+      const double back[2] = { -towards[0], -towards[1] };
+      const double septum = distance - Reach(field[i], towards) - Reach(field[j], back);
+      if (septum < ThinnestSeptum)
+      {
+        std::cerr << "PexoraRefData: barrels " << field[i].Name << " and " << field[j].Name
+                  << " leave a septum of only " << septum << "\n";
+        separated = false;
+      }
+    }
+  }
+  return separated;
+}

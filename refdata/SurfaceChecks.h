@@ -1,0 +1,20 @@
+#ifndef PEXORA_REFDATA_SURFACECHECKS_H
+#define PEXORA_REFDATA_SURFACECHECKS_H
+
+#include "BarrelField.h"
+
+#include <string>
+#include <vector>
+
+class vtkPolyData;
+
+// Each check reports what is wrong on std::cerr and returns false, so that
+// a change of the tables that breaks the data fails the build.
+
+// Closed: no edge belongs to a single triangle.
+bool IsClosed(vtkPolyData* surface, const std::string& name);
+
+// Every barrel in layer IV's band, and a septum between any two barrels.
+bool IsWellSeparated(const std::vector<Barrel>& field);
+
+#endif
