@@ -1,9 +1,11 @@
 #include "FrameCapture.h"
 
+#include <vtkCoordinate.h>
 #include <vtkImageData.h>
 #include <vtkNew.h>
 #include <vtkPNGWriter.h>
 #include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
 #include <vtkUnsignedCharArray.h>
 #include <vtkWindowToImageFilter.h>
 
@@ -81,6 +83,22 @@ int Frame::count(
 int Frame::count(const std::function<bool(const Rgb&)>& test) const
 {
   return this->count(test, 0, 0, this->Width, this->Height);
+}
+
+int Frame::countOutside(
+  const std::function<bool(const Rgb&)>& test, int x, int y, int halfWidth) const
+{
+  return this->count(test) - this->count(test, x - halfWidth, y - halfWidth, x + halfWidth + 1,
+                               y + halfWidth + 1);
+}
+
+std::array<int, 2> worldToDisplay(vtkRenderer* renderer, const double world[3])
+{
+  vtkNew<vtkCoordinate> coordinate;
+  coordinate->SetCoordinateSystemToWorld();
+  coordinate->SetValue(world[0], world[1], world[2]);
+  const int* display = coordinate->GetComputedDisplayValue(renderer);
+  return { display[0], display[1] };
 }
 
 void Frame::save(const std::string& path) const

@@ -1,11 +1,13 @@
 #ifndef PEXORA_FRAME_CAPTURE_H
 #define PEXORA_FRAME_CAPTURE_H
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
 class vtkRenderWindow;
+class vtkRenderer;
 
 namespace pexora::test
 {
@@ -21,7 +23,10 @@ bool isRed(const Rgb& c);
 bool isWhite(const Rgb& c);
 bool isBlack(const Rgb& c);
 
-// One rendered frame read back from a window, origin at the lower left.
+// Where a world point lands in the renderer's window, in pixels from the lower left.
+std::array<int, 2> worldToDisplay(vtkRenderer* renderer, const double world[3]);
+
+// The last rendered frame of a window, origin at the lower left.
 class Frame
 {
 public:
@@ -34,6 +39,8 @@ public:
   // Pixels in [x0, x1) x [y0, y1) for which the test holds.
   int count(const std::function<bool(const Rgb&)>& test, int x0, int y0, int x1, int y1) const;
   int count(const std::function<bool(const Rgb&)>& test) const;
+  // Pixels outside the square of the given half-width around (x, y).
+  int countOutside(const std::function<bool(const Rgb&)>& test, int x, int y, int halfWidth) const;
 
   // Writes the frame as a PNG, to look at when a test fails.
   void save(const std::string& path) const;

@@ -1,9 +1,10 @@
 #include "ConsoleCapture.h"
 #include "FrameCapture.h"
 #include "Scene.h"
+#include "ScratchFolder.h"
+#include "SceneTables.h"
 
 #include <vtkCamera.h>
-#include <vtkCoordinate.h>
 #include <vtkMapper.h>
 #include <vtkPolyData.h>
 #include <vtkPropCollection.h>
@@ -15,7 +16,6 @@
 #include <array>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace
 {
@@ -43,38 +43,6 @@ std::array<double, 3> triple(const double* v)
 {
   return { v[0], v[1], v[2] };
 }
-
-// Where a world point lands in the window, in pixels from the lower left.
-std::array<int, 2> toDisplay(vtkRenderer* renderer, const double* world)
-{
-  vtkNew<vtkCoordinate> coordinate;
-  coordinate->SetCoordinateSystemToWorld();
-  coordinate->SetValue(world[0], world[1], world[2]);
-  const int* display = coordinate->GetComputedDisplayValue(renderer);
-  return { display[0], display[1] };
-}
-
-// Runs the body in a fresh empty folder and comes back.
-class EmptyFolder
-{
-public:
-  EmptyFolder()
-    : Previous(fs::current_path())
-    , Path(fs::temp_directory_path() / ("pexora-empty-" + std::to_string(getpid())))
-  {
-    fs::create_directories(this->Path);
-    fs::current_path(this->Path);
-  }
-  ~EmptyFolder()
-  {
-    fs::current_path(this->Previous);
-    fs::remove_all(this->Path);
-  }
-
-private:
-  fs::path Previous;
-  fs::path Path;
-};
 
 class ReferenceScene : public testing::Test
 {
@@ -232,13 +200,16 @@ TEST_F(ReferenceScene, FirstFrameShowsTheWholeScene)
 
   EXPECT_GT(frame.count(pexora::test::isPink), 2000) << "barrels";
   EXPECT_GT(frame.count(pexora::test::isGreen), 5000) << "control volume";
-  EXPECT_EQ(frame.count(pexora::test::isRed), 0) << "deprived volume is invisible";
+  const std::array<int, 2> axes =
+    pexora::test::worldToDisplay(this->scene.renderer, pexora::axesOrigin);
+  EXPECT_EQ(frame.countOutside(pexora::test::isRed, axes[0], axes[1], 3), 0)
+    << "deprived volume is invisible";
   EXPECT_GT(frame.count(pexora::test::isWhite), 800 * 800 / 4) << "background";
 
   // Both labels face the camera from the first frame on: pink text at their places.
   for (vtkFollower* label : { this->scene.c1Label.Get(), this->scene.e3Label.Get() })
   {
-    const std::array<int, 2> at = toDisplay(this->scene.renderer, label->GetPosition());
+    const std::array<int, 2> at = pexora::test::worldToDisplay(this->scene.renderer, label->GetPosition());
     EXPECT_GT(frame.count(pexora::test::isPink, at[0] - 5, at[1] - 5, at[0] + 60, at[1] + 50), 100)
       << "label at " << at[0] << "," << at[1];
   }
@@ -251,7 +222,7 @@ TEST_F(ReferenceScene, FirstFrameShowsTheWholeScene)
 
 TEST(SceneWithoutData, ReportsEveryFileAndStillShowsLabelsAxesAndTexts)
 {
-  EmptyFolder folder;
+  pexora::test::ScratchFolder emptyFolder;
   ConsoleCapture console;
   pexora::Scene scene = pexora::buildScene();
 
@@ -266,7 +237,9 @@ TEST(SceneWithoutData, ReportsEveryFileAndStillShowsLabelsAxesAndTexts)
   scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
   Frame frame(scene.window);
-  EXPECT_EQ(frame.count(pexora::test::isGreen), 0);
+  // The one-unit axes are a pixel or two; their y axis is green.
+  const std::array<int, 2> axes = pexora::test::worldToDisplay(scene.renderer, pexora::axesOrigin);
+  EXPECT_EQ(frame.countOutside(pexora::test::isGreen, axes[0], axes[1], 3), 0);
   EXPECT_GT(frame.count(pexora::test::isPink), 100) << "labels";
   EXPECT_GT(frame.count(pexora::test::isBlack, 90, 50, 490, 450), 200) << "credit text";
 }
