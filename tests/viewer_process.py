@@ -88,9 +88,18 @@ def close_with_key(process, window):
     return out, err
 
 
+def program_environment(env=None):
+    """The environment for a program under test; sanitizer builds preload
+    the GL driver into it (see tests/CMakeLists.txt)."""
+    env = dict(os.environ if env is None else env)
+    if env.get("PEXORA_TEST_PRELOAD"):
+        env["LD_PRELOAD"] = env["PEXORA_TEST_PRELOAD"]
+    return env
+
+
 def start(viewer, folder, env=None):
     return subprocess.Popen([viewer], cwd=folder, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, text=True, env=env)
+                            stderr=subprocess.PIPE, text=True, env=program_environment(env))
 
 
 def case_reference(viewer, data_dir, *unused):
@@ -197,7 +206,7 @@ def case_installed_launcher(viewer, data_dir, build_dir, cmake):
         elsewhere = os.path.join(root, "elsewhere")
         os.mkdir(elsewhere)
         process = subprocess.Popen([launcher], cwd=elsewhere, stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, text=True)
+                                   stderr=subprocess.PIPE, text=True, env=program_environment())
         window = find_window(process)
         wait_for_frame(window, lambda px: sum(map(is_green, px)) > 5000, "the control volume")
         out, err = close_with_key(process, window)
