@@ -1,0 +1,77 @@
+#include "ChildRuns.h"
+
+#include "DisplayCheck.h"
+#include "FigureSink.h"
+#include "ModelLoader.h"
+#include "Scene.h"
+#include "SceneTables.h"
+
+#include <vtkPolyData.h>
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace bench
+{
+int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
+{
+  if (!pexora::displayAvailable())
+  {
+    std::cerr << "PexoraBench: no X display to render on; run it under xvfb-run -a" << std::endl;
+    return 1;
+  }
+  pexora::Scene scene = pexora::buildScene();
+  figures.putTimestamp("built_ns");
+  pexora::showFirstFrame(scene);
+  finishFrame(scene.window);
+  figures.putTimestamp("frame_ns");
+
+  figures.put("peak_rss_kib", static_cast<std::int64_t>(peakResidentKib()));
+  figures.put("children_peak_rss_kib", static_cast<std::int64_t>(childrenPeakResidentKib()));
+  figures.put("triangles", static_cast<std::int64_t>(countTriangles(scene.renderer)));
+  figures.put("gl_renderer", openGLRenderer(scene.window));
+  figures.put("render_settings", renderSettings(scene.renderer, scene.window));
+  if (!settings.measured)
+  {
+    return 0;
+  }
+
+  reportFrameRates(
+    measureFrameRates(scene.renderer, scene.window, scene.interactor, settings), 0, figures);
+  for (int step = 0; step < 3; ++step)
+  {
+    scene.displayModeCycler->advance();
+  }
+  reportFrameRates(
+    measureFrameRates(scene.renderer, scene.window, scene.interactor, settings), 3, figures);
+  figures.put("peak_rss_end_kib", static_cast<std::int64_t>(peakResidentKib()));
+  return 0;
+}
+
+int runPexoraLoad(FigureSink& figures)
+{
+  std::vector<std::string> files;
+  for (const pexora::BarrelRow& row : pexora::barrelTable)
+  {
+    files.emplace_back(row.file);
+  }
+  files.emplace_back(pexora::deprivedVolume.file);
+  files.emplace_back(pexora::controlVolume.file);
+
+  pexora::ModelLoader loader(files);
+  int missing = 0;
+  for (const std::string& file : files)
+  {
+    if (!loader.take(file).geometry)
+    {
+      ++missing;
+    }
+  }
+  figures.putTimestamp("loaded_ns");
+  figures.put("peak_rss_kib", static_cast<std::int64_t>(peakResidentKib()));
+  figures.put("children_peak_rss_kib", static_cast<std::int64_t>(childrenPeakResidentKib()));
+  figures.put("missing_models", static_cast<std::int64_t>(missing));
+  return 0;
+}
+}

@@ -1,0 +1,326 @@
+#include "Report.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iomanip>
+#include <ostream>
+
+namespace bench
+{
+namespace
+{
+enum class Program
+{
+  Pexora,
+  Floor,
+  Python,
+};
+
+enum class Figure
+{
+  FirstFrame,
+  StartToReady,
+  LoadAlone,
+  BuildWithLoad,
+  FirstRender,
+  MovingMode0,
+  StillMode0,
+  MovingMode3,
+  StillMode3,
+  PeakRss,
+  PeakRssEnd,
+  LoaderChildRss,
+  Triangles,
+};
+
+struct Row
+{
+  Figure figure;
+  const char* label;
+  bool higherIsBetter;
+};
+
+constexpr Row mainRows[] = {
+  { Figure::FirstFrame, "Time to first frame [s]", false },
+  { Figure::StartToReady, "  start to main/imports [s]", false },
+  { Figure::LoadAlone, "  loading alone [s] (1)", false },
+  { Figure::BuildWithLoad, "  build incl. loading [s] (2)", false },
+  { Figure::FirstRender, "  first render [s]", false },
+  { Figure::MovingMode0, "Moving, mode 0 [fps]", true },
+  { Figure::StillMode0, "Still, mode 0 [fps]", true },
+  { Figure::MovingMode3, "Moving, mode 3 [fps]", true },
+  { Figure::StillMode3, "Still, mode 3 [fps]", true },
+  { Figure::PeakRss, "Peak RSS at 1st frame [MiB]", false },
+  { Figure::PeakRssEnd, "  after the frame rates [MiB]", false },
+  { Figure::LoaderChildRss, "  largest loader child [MiB]", false },
+};
+
+bool applies(Program program, Figure figure)
+{
+  return figure != Figure::LoaderChildRss || program == Program::Pexora;
+}
+
+const std::vector<ChildReport>& reportsFor(const Series& series, Program program, Figure figure)
+{
+  switch (program)
+  {
+    case Program::Pexora:
+      return figure == Figure::LoadAlone ? series.pexoraLoad : series.pexoraStartup;
+    case Program::Floor:
+      return series.floor;
+    case Program::Python:
+      break;
+  }
+  return series.python;
+}
+
+double valueOf(const ChildReport& report, Figure which)
+{
+  switch (which)
+  {
+    case Figure::FirstFrame:
+      return secondsSinceSpawn(report, "frame_ns");
+    case Figure::StartToReady:
+      return secondsSinceSpawn(report, "ready_ns");
+    case Figure::LoadAlone:
+      return secondsBetween(report, "ready_ns", "loaded_ns");
+    case Figure::BuildWithLoad:
+      return secondsBetween(report, "ready_ns", "built_ns");
+    case Figure::FirstRender:
+      return secondsBetween(report, "built_ns", "frame_ns");
+    case Figure::MovingMode0:
+      return figure(report, "fps_moving_mode0");
+    case Figure::StillMode0:
+      return figure(report, "fps_still_mode0");
+    case Figure::MovingMode3:
+      return figure(report, "fps_moving_mode3");
+    case Figure::StillMode3:
+      return figure(report, "fps_still_mode3");
+    case Figure::PeakRss:
+      return figure(report, "peak_rss_kib") / 1024;
+    case Figure::PeakRssEnd:
+      return figure(report, "peak_rss_end_kib") / 1024;
+    case Figure::LoaderChildRss:
+      return figure(report, "children_peak_rss_kib") / 1024;
+    case Figure::Triangles:
+      break;
+  }
+  return figure(report, "triangles");
+}
+
+// Values of the runs that finished cleanly and reported the figure.
+std::vector<double> samples(const Series& series, Program program, Figure figure)
+{
+  std::vector<double> values;
+  for (const ChildReport& report : reportsFor(series, program, figure))
+  {
+    const double value = valueOf(report, figure);
+    if (report.problem.empty() && std::isfinite(value))
+    {
+      values.push_back(value);
+    }
+  }
+  std::sort(values.begin(), values.end());
+  return values;
+}
+
+double median(const std::vector<double>& sorted)
+{
+  if (sorted.empty())
+  {
+    return NAN;
+  }
+  const size_t middle = sorted.size() / 2;
+  return sorted.size() % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+std::string number(double value)
+{
+  char text[32];
+  const double size = std::fabs(value);
+  const char* format = size >= 100 ? "%.0f" : size >= 10 ? "%.1f" : size >= 0.1 ? "%.2f" : "%.3f";
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string cell(const Series& series, Program program, Figure figure)
+{
+  if (!applies(program, figure))
+  {
+    return "-";
+  }
+  const std::vector<double> values = samples(series, program, figure);
+  if (values.empty())
+  {
+    return reportsFor(series, program, figure).empty() ? "not run" : "no result";
+  }
+  if (values.size() == 1)
+  {
+    return number(values.front());
+  }
+  return number(median(values)) + " (" + number(values.front()) + ".." + number(values.back()) +
+    ")";
+}
+
+std::string ratioCell(const Series& series, Program reference, Figure figure)
+{
+  if (!applies(reference, figure))
+  {
+    return "-";
+  }
+  const double pexora = median(samples(series, Program::Pexora, figure));
+  const double other = median(samples(series, reference, figure));
+  if (!std::isfinite(pexora) || !std::isfinite(other) || other == 0)
+  {
+    return "-";
+  }
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", pexora / other);
+  return text;
+}
+
+std::string firstFigure(const std::vector<ChildReport>& reports, const std::string& key)
+{
+  for (const ChildReport& report : reports)
+  {
+    const auto found = report.figures.find(key);
+    if (found != report.figures.end())
+    {
+      return found->second;
+    }
+  }
+  return std::string();
+}
+
+std::string counted(int count, const char* noun)
+{
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+std::string orUnknown(const std::string& text)
+{
+  return text.empty() ? "?" : text;
+}
+
+void printProblems(std::ostream& out, const char* name, const std::vector<ChildReport>& reports)
+{
+  for (size_t run = 0; run < reports.size(); ++run)
+  {
+    if (!reports[run].problem.empty())
+    {
+      out << "  " << name << ", run " << run + 1 << ": " << reports[run].problem << "\n";
+    }
+    const std::string missing = firstFigure({ reports[run] }, "missing_models");
+    if (!missing.empty() && missing != "0")
+    {
+      out << "  " << name << ", run " << run + 1 << ": " << missing << " models gave no geometry\n";
+    }
+  }
+}
+
+std::string triple(const Series& series, Figure figure)
+{
+  std::string text;
+  for (Program program : { Program::Pexora, Program::Floor, Program::Python })
+  {
+    const double value = median(samples(series, program, figure));
+    if (!text.empty())
+    {
+      text += " / ";
+    }
+    text += std::isfinite(value) ? number(value) : "-";
+  }
+  return text;
+}
+}
+
+void printMainTable(std::ostream& out, const ReportContext& context, const Series& series)
+{
+  const Machine& machine = context.machine;
+  const std::string renderer = firstFigure(series.pexoraStartup, "gl_renderer");
+  const std::string triangles = firstFigure(series.pexoraStartup, "triangles");
+  out << "\nPexora benchmark: " << counted(context.runs, "run") << " of each program, frame rates in "
+      << (context.frameRuns == context.runs ? "all" : "the first " + std::to_string(context.frameRuns))
+      << "; median (min..max)\n"
+      << "Machine:  " << machine.cpu << ", " << machine.cores << " cores, "
+      << number(machine.memoryGib) << " GiB; load average " << machine.loadAverage
+      << " at start, " << context.loadAverageAtEnd << " at end\n"
+      << "OpenGL:   " << (renderer.empty() ? "Mesa llvmpipe" : renderer)
+      << "; on-screen 800x800 windows on X display " << machine.display << "\n"
+      << "Drawing:  Pexora " << orUnknown(firstFigure(series.pexoraStartup, "render_settings"))
+      << "; floor " << orUnknown(firstFigure(series.floor, "render_settings")) << "; Python "
+      << orUnknown(firstFigure(series.python, "render_settings")) << "\n"
+      << "Data:     " << context.dataDir << "/vrmlData, 21 files, " << number(context.dataMib)
+      << " MiB, " << orUnknown(triangles) << " triangles drawn\n"
+      << "Frames:   a turn of " << counted(context.frames.movingFrames, "frame")
+      << " at the interactor's desired update rate; "
+      << counted(context.frames.stillFrames, "still frame") << " at its still update rate\n\n";
+
+  const int labelWidth = 31;
+  const int cellWidth = 23;
+  const int ratioWidth = 10;
+  out << std::left << std::setw(labelWidth) << "Figure" << std::setw(cellWidth) << "Pexora"
+      << std::setw(cellWidth) << "Floor (C++, 1 by 1)" << std::setw(cellWidth) << "Python + VTK"
+      << std::setw(ratioWidth) << "P/Floor" << "P/Python\n";
+  out << std::string(labelWidth + 3 * cellWidth + 2 * ratioWidth, '-') << "\n";
+  for (const Row& row : mainRows)
+  {
+    out << std::setw(labelWidth) << row.label;
+    for (Program program : { Program::Pexora, Program::Floor, Program::Python })
+    {
+      out << std::setw(cellWidth) << cell(series, program, row.figure);
+    }
+    out << std::setw(ratioWidth) << ratioCell(series, Program::Floor, row.figure)
+        << ratioCell(series, Program::Python, row.figure) << "\n";
+  }
+  out << std::right
+      << "\n(1) Pexora: its ModelLoader over the 21 files in a process of its own, since inside\n"
+         "    buildScene() loading overlaps building; floor and Python: the loading phase of\n"
+         "    the measured run.\n"
+         "(2) Pexora: buildScene() as a whole; the others: loading plus building their scene.\n"
+         "Time to first frame runs from just before the process is spawned to the first\n"
+         "frame read back; \"start to main/imports\" is exec and library loading (C++) or\n"
+         "the interpreter and the vtkmodules imports (Python). Peak RSS of the measuring\n"
+         "process itself; Pexora's loader children are counted apart.\n"
+         "P/Floor, P/Python: Pexora's median over the reference's. Times and memory: below 1\n"
+         "Pexora is the better; frame rates: above 1.\n";
+  printProblems(out, "Pexora start-up", series.pexoraStartup);
+  printProblems(out, "Pexora loading", series.pexoraLoad);
+  printProblems(out, "Floor", series.floor);
+  printProblems(out, "Python", series.python);
+}
+
+void printSizeTable(
+  std::ostream& out, const std::vector<SizePoint>& points, int runs, int turnFrames)
+{
+  out << "\nAgainst data size: median of " << counted(runs, "run") << " per size, turns of "
+      << counted(turnFrames, "frame") << "; each cell Pexora / Floor / Python;\n"
+      << "Drawn: triangles in the whole scene\n\n";
+  const int sizeWidth = 12;
+  const int triangleWidth = 11;
+  const int cellWidth = 24;
+  out << std::left << std::setw(sizeWidth) << "Triangles" << std::setw(triangleWidth) << "Drawn"
+      << std::setw(cellWidth) << "Loading alone [s]" << std::setw(cellWidth)
+      << "First frame [s]" << std::setw(cellWidth) << "Moving mode 0 [fps]"
+      << "Moving mode 3 [fps]\n";
+  out << std::setw(sizeWidth) << "per volume" << "\n";
+  out << std::string(sizeWidth + triangleWidth + 4 * cellWidth, '-') << "\n";
+  for (const SizePoint& point : points)
+  {
+    out << std::setw(sizeWidth) << point.volumeTriangles;
+    if (!point.problem.empty())
+    {
+      out << point.problem << "\n";
+      continue;
+    }
+    const double drawn = median(samples(point.series, Program::Pexora, Figure::Triangles));
+    out << std::setw(triangleWidth) << (std::isfinite(drawn) ? number(drawn) : "-")
+        << std::setw(cellWidth) << triple(point.series, Figure::LoadAlone) << std::setw(cellWidth)
+        << triple(point.series, Figure::FirstFrame) << std::setw(cellWidth)
+        << triple(point.series, Figure::MovingMode0) << triple(point.series, Figure::MovingMode3)
+        << "\n";
+  }
+  out << std::right;
+}
+}

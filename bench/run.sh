@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds a Release tree in build-bench/ and runs the benchmark in its bin/
+# folder, where the reference data lies; under Xvfb when there is no display.
+#
+#   bench/run.sh [--sizes [N,N,...]] [PexoraBench options...]
+#
+# --sizes alone regenerates the data at 100k, 300k and 1M triangles per volume
+# and adds a table against size. Any other option goes to PexoraBench
+# (bench/run.sh --help lists them).
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
+
+install_packages
+# The Python reference runs on Debian's VTK bindings.
+if ! dpkg-query -W -f='${Status}' python3-vtk9 2>/dev/null | grep -q "install ok installed"; then
+  echo "Installing: python3-vtk9"
+  as_root apt-get update
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends python3-vtk9
+fi
+
+build_dir="$PEXORA_ROOT/build-bench"
+log="$build_dir/bench-build.log"
+mkdir -p "$build_dir"
+echo "Building PexoraBench (Release) in $build_dir; log in $log"
+if ! { cmake -S "$PEXORA_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DPEXORA_BUILD_TESTS=OFF &&
+  cmake --build "$build_dir" -j "$(nproc)" --target PexoraBench; } >"$log" 2>&1; then
+  tail -n 30 "$log" >&2
+  echo "Building the benchmark failed; the whole log is in $log" >&2
+  exit 1
+fi
+
+arguments=()
+while [ $# -gt 0 ]; do
+  if [ "$1" = "--sizes" ]; then
+    if [[ "${2:-}" =~ ^[0-9][0-9,]*$ ]]; then
+      arguments+=(--sizes "$2")
+      shift
+    else
+      arguments+=(--sizes 100000,300000,1000000)
+    fi
+  else
+    arguments+=("$1")
+  fi
+  shift
+done
+
+cd "$build_dir/bin"
+if have_display; then
+  ./PexoraBench "${arguments[@]}"
+else
+  xvfb-run -a -s "-screen 0 1280x1024x24" ./PexoraBench "${arguments[@]}"
+fi
