@@ -3,8 +3,10 @@
 #include "GeometryCheck.h"
 #include "VrmlImport.h"
 
+#include <vtkCellArray.h>
 #include <vtkNew.h>
 #include <vtkPolyData.h>
+#include <vtkCharArray.h>
 #include <vtkPolyDataReader.h>
 #include <vtkPolyDataWriter.h>
 
@@ -13,9 +15,10 @@
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -30,17 +33,28 @@ namespace
 {
 using Clock = std::chrono::steady_clock;
 
-// How a child tells the parent what the file gave, besides a clean exit with
-// the geometry on the pipe.
-constexpr int exitNoActor = 70;
-constexpr int exitNoGeometry = 71;
-constexpr int exitSendFailed = 72;
-
-bool writeAll(int fd, const char* data, size_t size)
+// What a worker sends back for each file: this header, then `size` bytes of
+// VTK binary poly data when the outcome is a shape.
+enum Outcome : std::uint32_t
 {
+  SentShape = 0,
+  SentNoActor = 1,
+  SentNoGeometry = 2,
+};
+struct MessageHeader
+{
+  std::uint32_t outcome;
+  std::uint32_t unused;
+  std::uint64_t size;
+};
+constexpr int exitLostParent = 72;
+
+bool writeAll(int fd, const void* data, size_t size)
+{
+  const char* bytes = static_cast<const char*>(data);
   while (size > 0)
   {
-    const ssize_t written = write(fd, data, size);
+    const ssize_t written = write(fd, bytes, size);
     if (written < 0 && errno == EINTR)
     {
       continue;
@@ -49,46 +63,115 @@ bool writeAll(int fd, const char* data, size_t size)
     {
       return false;
     }
-    data += written;
+    bytes += written;
     size -= static_cast<size_t>(written);
   }
   return true;
 }
 
-// Runs in the child: import, then send the geometry in VTK's binary format.
-[[noreturn]] void readInChild(const std::string& file, int pipeOut, pid_t parent)
+bool readAll(int fd, void* data, size_t size)
+{
+  char* bytes = static_cast<char*>(data);
+  while (size > 0)
+  {
+    const ssize_t got = read(fd, bytes, size);
+    if (got < 0 && errno == EINTR)
+    {
+      continue;
+    }
+    if (got <= 0)
+    {
+      return false;
+    }
+    bytes += got;
+    size -= static_cast<size_t>(got);
+  }
+  return true;
+}
+
+// VTK's binary poly-data format costs little more than a copy of the arrays;
+// 32-bit cell ids halve the largest of them.
+std::string encodeGeometry(vtkPolyData* geometry)
+{
+  for (vtkCellArray* cells :
+    { geometry->GetVerts(), geometry->GetLines(), geometry->GetPolys(), geometry->GetStrips() })
+  {
+    if (cells && cells->IsStorage64Bit() && cells->CanConvertTo32BitStorage())
+    {
+      cells->ConvertTo32BitStorage();
+    }
+  }
+  vtkNew<vtkPolyDataWriter> writer;
+  writer->SetInputData(geometry);
+  writer->SetFileTypeToBinary();
+  writer->WriteToOutputStringOn();
+  writer->Write();
+  return writer->GetOutputStdString();
+}
+
+vtkSmartPointer<vtkPolyData> decodeGeometry(std::string& bytes)
+{
+  // Read in place: a copy of a large message would cost fresh pages.
+  vtkNew<vtkCharArray> message;
+  message->SetArray(bytes.data(), static_cast<vtkIdType>(bytes.size()), 1);
+  vtkNew<vtkPolyDataReader> reader;
+  reader->ReadFromInputStringOn();
+  reader->SetInputArray(message);
+  reader->Update();
+  return reader->GetOutput();
+}
+
+// A worker's life: read a file name, import it, send what it gave, and again,
+// until the viewer closes its end.
+[[noreturn]] void workerMain(int channel, pid_t parent)
 {
 #ifdef __linux__
   // Ends with the viewer, even when the viewer is killed while loading.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent)
   {
-    _exit(exitSendFailed);
+    _exit(exitLostParent);
   }
 #else
   (void)parent;
 #endif
-  const ImportedShape shape = importLastShape(file);
-  if (shape.outcome == ImportedShape::NoActor)
+#ifdef M_MMAP_THRESHOLD
+  // A worker lives for a few files only: keeping freed memory for the next
+  // file spares it fresh pages, which cost more than the encoding itself.
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+  std::uint64_t nameSize = 0;
+  while (readAll(channel, &nameSize, sizeof nameSize))
   {
-    _exit(exitNoActor);
+    std::string fileName(nameSize, '\0');
+    if (!readAll(channel, fileName.data(), fileName.size()))
+    {
+      break;
+    }
+    const ImportedShape shape = importLastShape(fileName);
+    std::string bytes;
+    MessageHeader header{ SentNoActor, 0, 0 };
+    if (shape.outcome == ImportedShape::Shape)
+    {
+      bytes = encodeGeometry(shape.geometry);
+      header.outcome = bytes.empty() ? SentNoGeometry : SentShape;
+    }
+    else if (shape.outcome == ImportedShape::NoGeometry)
+    {
+      header.outcome = SentNoGeometry;
+    }
+    header.size = bytes.size();
+    if (!writeAll(channel, &header, sizeof header) || !writeAll(channel, bytes.data(), bytes.size()))
+    {
+      _exit(exitLostParent);
+    }
   }
-  if (shape.outcome == ImportedShape::NoGeometry)
-  {
-    _exit(exitNoGeometry);
-  }
-  vtkNew<vtkPolyDataWriter> writer;
-  writer->SetInputData(shape.geometry);
-  writer->SetFileTypeToBinary();
-  writer->WriteToOutputStringOn();
-  writer->Write();
-  const bool sent = writer->GetOutputStringLength() > 0 &&
-    writeAll(pipeOut, writer->GetOutputString(), writer->GetOutputStringLength());
-  // _exit: the parent's buffers, atexit handlers and X connection are not ours.
-  _exit(sent ? 0 : exitSendFailed);
+  // _exit: the viewer's buffers, atexit handlers and X connection are not ours.
+  _exit(0);
 }
 
-std::string describeWaitStatus(int status)
+std::string describeEnd(int status)
 {
   std::ostringstream text;
   if (WIFSIGNALED(status))
@@ -96,151 +179,202 @@ std::string describeWaitStatus(int status)
     text << "the VRML reader crashed (signal " << WTERMSIG(status) << ", "
          << strsignal(WTERMSIG(status)) << ")";
   }
-  else if (WIFEXITED(status) && WEXITSTATUS(status) == exitSendFailed)
-  {
-    text << "the VRML reader could not send the geometry back";
-  }
   else
   {
     text << "the VRML reader gave up (exit status " << WEXITSTATUS(status) << ")";
   }
   return text.str();
 }
-
-vtkSmartPointer<vtkPolyData> parseGeometry(const std::string& bytes)
-{
-  vtkNew<vtkPolyDataReader> reader;
-  reader->ReadFromInputStringOn();
-  reader->SetBinaryInputString(bytes.data(), static_cast<int>(bytes.size()));
-  reader->Update();
-  return reader->GetOutput();
-}
 }
 
-struct ModelLoader::Job
+struct ModelLoader::File
 {
   enum State
   {
     Waiting,
-    Running,
+    Reading,
     Done,
     Taken,
   };
-  std::string file;
+  std::string name;
   State state = Waiting;
-  pid_t pid = -1;
-  int pipeIn = -1;
-  std::string bytes;
-  Clock::time_point deadline;
+  std::uintmax_t size = 0;
   double limitSeconds = 0;
-  int waitStatus = 0;
-  bool timedOut = false;
   Result result;
 };
 
+struct ModelLoader::Worker
+{
+  pid_t pid = -1;
+  int channel = -1; // the viewer's end of a two-way pipe (a socket pair)
+  std::string inbox;
+  long file = -1; // the file being read, -1 when idle
+  Clock::time_point deadline;
+};
+
 ModelLoader::ModelLoader(const std::vector<std::string>& files, ReadTimeLimit limit, int parallelism)
-  : Limit(limit)
-  , Parallelism(parallelism > 0 ? parallelism
-                                : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+  : Workers(parallelism > 0 ? parallelism
+                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
+  , Limit(limit)
   , Parent(getpid())
 {
   for (const std::string& file : files)
   {
-    Job job;
-    job.file = file;
-    this->Jobs.push_back(std::move(job));
+    this->addFile(file, false);
   }
-  this->startWaitingJobs();
+  // The largest files take longest: started first, they do not end up alone
+  // on one core at the end.
+  std::stable_sort(this->Queue.begin(), this->Queue.end(),
+    [this](size_t a, size_t b) { return this->Files[a].size > this->Files[b].size; });
+  this->assignWork();
 }
 
 ModelLoader::~ModelLoader()
 {
-  for (Job& job : this->Jobs)
+  for (Worker& worker : this->Workers)
   {
-    if (job.state == Job::Running)
+    if (worker.pid > 0)
     {
-      kill(job.pid, SIGKILL);
-      close(job.pipeIn);
-      waitpid(job.pid, nullptr, 0);
+      kill(worker.pid, SIGKILL);
+      this->stopWorker(worker);
     }
   }
 }
 
-void ModelLoader::startWaitingJobs()
+void ModelLoader::addFile(const std::string& name, bool first)
 {
-  int running = static_cast<int>(std::count_if(this->Jobs.begin(), this->Jobs.end(),
-    [](const Job& job) { return job.state == Job::Running; }));
-  for (Job& job : this->Jobs)
+  File file;
+  file.name = name;
+  struct stat info;
+  if (stat(name.c_str(), &info) != 0)
   {
-    if (running >= this->Parallelism)
+    file.state = File::Done;
+  }
+  else if (!S_ISREG(info.st_mode))
+  {
+    // Directories and FIFOs make the importer exit or block: no model files.
+    file.state = File::Done;
+    file.result.problem = "it is not a regular file";
+  }
+  else
+  {
+    file.size = static_cast<std::uintmax_t>(info.st_size);
+    file.limitSeconds = this->Limit.baseSeconds +
+      this->Limit.secondsPerMegabyte * static_cast<double>(file.size) / 1e6;
+  }
+  this->Files.push_back(std::move(file));
+  if (this->Files.back().state == File::Waiting)
+  {
+    if (first)
     {
-      return;
+      this->Queue.push_front(this->Files.size() - 1);
     }
-    if (job.state != Job::Waiting)
+    else
     {
-      continue;
+      this->Queue.push_back(this->Files.size() - 1);
     }
-
-    // Directories, FIFOs and devices make the importer exit or block: they
-    // are no model files, and no child is needed to say so.
-    struct stat info;
-    if (stat(job.file.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-    {
-      const bool missing = stat(job.file.c_str(), &info) != 0;
-      job.result.problem = missing ? std::string() : "it is not a regular file";
-      job.state = Job::Done;
-      continue;
-    }
-    job.limitSeconds =
-      this->Limit.baseSeconds + this->Limit.secondsPerMegabyte * static_cast<double>(info.st_size) / 1e6;
-    job.deadline = Clock::now() +
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(job.limitSeconds));
-
-    int fds[2];
-    if (pipe(fds) != 0)
-    {
-      job.result.problem = std::string("no pipe for the VRML reader: ") + std::strerror(errno);
-      job.state = Job::Done;
-      continue;
-    }
-    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    fcntl(fds[1], F_SETFD, FD_CLOEXEC);
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-      close(fds[0]);
-      readInChild(job.file, fds[1], this->Parent);
-    }
-    close(fds[1]);
-    if (pid < 0)
-    {
-      close(fds[0]);
-      job.result.problem = std::string("no process for the VRML reader: ") + std::strerror(errno);
-      job.state = Job::Done;
-      continue;
-    }
-    job.pid = pid;
-    job.pipeIn = fds[0];
-    job.state = Job::Running;
-    ++running;
   }
 }
 
-// Reads what the running children have sent, for at most maxSeconds, and
-// finishes those that are done or out of time.
-void ModelLoader::pump(double maxSeconds)
+bool ModelLoader::startWorker(Worker& worker)
+{
+  int ends[2];
+  if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+  {
+    return false;
+  }
+  const pid_t pid = fork();
+  if (pid == 0)
+  {
+    // Only its own channel: a worker holding another's would keep that one
+    // from ever seeing the end of its work.
+    for (const Worker& other : this->Workers)
+    {
+      if (other.channel >= 0)
+      {
+        close(other.channel);
+      }
+    }
+    close(ends[0]);
+    workerMain(ends[1], this->Parent);
+  }
+  close(ends[1]);
+  if (pid < 0)
+  {
+    close(ends[0]);
+    return false;
+  }
+  worker.pid = pid;
+  worker.channel = ends[0];
+  worker.inbox.clear();
+  worker.file = -1;
+  return true;
+}
+
+void ModelLoader::stopWorker(Worker& worker)
+{
+  // Closing the channel is the worker's signal to end.
+  close(worker.channel);
+  waitpid(worker.pid, nullptr, 0);
+  worker = Worker();
+}
+
+void ModelLoader::assignWork()
+{
+  for (Worker& worker : this->Workers)
+  {
+    if (worker.file >= 0)
+    {
+      continue;
+    }
+    if (this->Queue.empty())
+    {
+      if (worker.pid > 0)
+      {
+        this->stopWorker(worker);
+      }
+      continue;
+    }
+    const size_t index = this->Queue.front();
+    this->Queue.pop_front();
+    File& file = this->Files[index];
+    if (worker.pid < 0 && !this->startWorker(worker))
+    {
+      file.state = File::Done;
+      file.result.problem = std::string("no process to read it: ") + std::strerror(errno);
+      continue;
+    }
+    const std::uint64_t nameSize = file.name.size();
+    std::string command(reinterpret_cast<const char*>(&nameSize), sizeof nameSize);
+    command += file.name;
+    // MSG_NOSIGNAL: a worker that died must not take the viewer with it.
+    if (send(worker.channel, command.data(), command.size(), MSG_NOSIGNAL) !=
+      static_cast<ssize_t>(command.size()))
+    {
+      worker.file = static_cast<long>(index);
+      this->workerLost(worker, false);
+      continue;
+    }
+    file.state = File::Reading;
+    worker.file = static_cast<long>(index);
+    worker.deadline = Clock::now() +
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(file.limitSeconds));
+  }
+}
+
+// Waits up to a second for any worker to send, to end or to run out of time.
+void ModelLoader::pump()
 {
   std::vector<pollfd> polled;
-  std::vector<Job*> polledJobs;
-  Clock::time_point wakeUp = Clock::now() +
-    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(maxSeconds));
-  for (Job& job : this->Jobs)
+  std::vector<Worker*> polledWorkers;
+  Clock::time_point wakeUp = Clock::now() + std::chrono::seconds(1);
+  for (Worker& worker : this->Workers)
   {
-    if (job.state == Job::Running)
+    if (worker.file >= 0)
     {
-      polled.push_back({ job.pipeIn, POLLIN, 0 });
-      polledJobs.push_back(&job);
-      wakeUp = std::min(wakeUp, job.deadline);
+      polled.push_back({ worker.channel, POLLIN, 0 });
+      polledWorkers.push_back(&worker);
+      wakeUp = std::min(wakeUp, worker.deadline);
     }
   }
   if (polled.empty())
@@ -248,94 +382,116 @@ void ModelLoader::pump(double maxSeconds)
     return;
   }
   const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeUp - Clock::now());
-  const int ready = poll(polled.data(), polled.size(), static_cast<int>(std::max<long>(0, wait.count())));
-  if (ready < 0 && errno != EINTR)
+  if (poll(polled.data(), polled.size(), static_cast<int>(std::max<long>(0, wait.count()))) < 0 &&
+    errno != EINTR)
   {
     return;
   }
 
-  char buffer[1 << 16];
+  std::vector<char> buffer(1 << 18);
   for (size_t i = 0; i < polled.size(); ++i)
   {
-    Job& job = *polledJobs[i];
+    Worker& worker = *polledWorkers[i];
     if (polled[i].revents & (POLLIN | POLLHUP | POLLERR))
     {
-      const ssize_t got = read(job.pipeIn, buffer, sizeof buffer);
+      const ssize_t got = read(worker.channel, buffer.data(), buffer.size());
       if (got > 0)
       {
-        job.bytes.append(buffer, static_cast<size_t>(got));
-        continue;
+        worker.inbox.append(buffer.data(), static_cast<size_t>(got));
+        this->receive(worker);
       }
-      if (got < 0 && errno == EINTR)
+      else if (got == 0 || errno != EINTR)
       {
-        continue;
+        this->workerLost(worker, false);
       }
-      // End of the stream: the child has exited or is about to.
-      waitpid(job.pid, &job.waitStatus, 0);
-      this->finish(job);
     }
-    else if (Clock::now() >= job.deadline)
+    else if (Clock::now() >= worker.deadline)
     {
-      kill(job.pid, SIGKILL);
-      waitpid(job.pid, &job.waitStatus, 0);
-      job.timedOut = true;
-      this->finish(job);
+      kill(worker.pid, SIGKILL);
+      this->workerLost(worker, true);
     }
   }
 }
 
-void ModelLoader::finish(Job& job)
+// Finishes the worker's file once its whole message is in.
+void ModelLoader::receive(Worker& worker)
 {
-  close(job.pipeIn);
-  job.pipeIn = -1;
-  job.state = Job::Done;
-
-  if (job.timedOut)
+  if (worker.inbox.size() < sizeof(MessageHeader))
   {
+    return;
+  }
+  MessageHeader header;
+  std::memcpy(&header, worker.inbox.data(), sizeof header);
+  const size_t total = sizeof header + header.size;
+  if (worker.inbox.size() < total)
+  {
+    worker.inbox.reserve(total);
+    return;
+  }
+
+  File& file = this->Files[worker.file];
+  if (header.outcome == SentShape)
+  {
+    // In place: a copy of the whole message would cost fresh pages.
+    std::string payload = std::move(worker.inbox);
+    payload.erase(0, sizeof header);
+    payload.resize(header.size);
+    vtkSmartPointer<vtkPolyData> geometry = decodeGeometry(payload);
+    file.result.problem = geometryProblem(geometry);
+    if (file.result.problem.empty())
+    {
+      file.result.geometry = geometry;
+    }
+  }
+  else if (header.outcome == SentNoGeometry)
+  {
+    file.result.problem = "its last shape has no geometry";
+  }
+  file.state = File::Done;
+  worker.file = -1;
+  worker.inbox = std::string();
+}
+
+void ModelLoader::workerLost(Worker& worker, bool timedOut)
+{
+  close(worker.channel);
+  int status = 0;
+  waitpid(worker.pid, &status, 0);
+  if (worker.file >= 0)
+  {
+    File& file = this->Files[worker.file];
+    file.state = File::Done;
     std::ostringstream text;
-    text << "the VRML reader took longer than " << job.limitSeconds << " s and was stopped";
-    job.result.problem = text.str();
-  }
-  else if (WIFEXITED(job.waitStatus) && WEXITSTATUS(job.waitStatus) == 0)
-  {
-    vtkSmartPointer<vtkPolyData> geometry = parseGeometry(job.bytes);
-    job.result.problem = geometryProblem(geometry);
-    if (job.result.problem.empty())
+    if (timedOut)
     {
-      job.result.geometry = geometry;
+      text << "the VRML reader took longer than " << file.limitSeconds << " s and was stopped";
     }
+    else
+    {
+      text << describeEnd(status);
+    }
+    file.result.problem = text.str();
   }
-  else if (WIFEXITED(job.waitStatus) && WEXITSTATUS(job.waitStatus) == exitNoGeometry)
-  {
-    job.result.problem = "its last shape has no geometry";
-  }
-  else if (!(WIFEXITED(job.waitStatus) && WEXITSTATUS(job.waitStatus) == exitNoActor))
-  {
-    job.result.problem = describeWaitStatus(job.waitStatus);
-  }
-  job.bytes.clear();
-  job.bytes.shrink_to_fit();
+  worker = Worker();
 }
 
-ModelLoader::Result ModelLoader::take(const std::string& file)
+ModelLoader::Result ModelLoader::take(const std::string& name)
 {
-  auto found = std::find_if(this->Jobs.begin(), this->Jobs.end(),
-    [&file](const Job& job) { return job.file == file && job.state != Job::Taken; });
-  if (found == this->Jobs.end())
+  auto found = std::find_if(this->Files.begin(), this->Files.end(),
+    [&name](const File& file) { return file.name == name && file.state != File::Taken; });
+  size_t index = static_cast<size_t>(found - this->Files.begin());
+  if (found == this->Files.end())
   {
-    Job job;
-    job.file = file;
-    this->Jobs.push_back(std::move(job));
-    found = this->Jobs.end() - 1;
+    this->addFile(name, true);
+    index = this->Files.size() - 1;
   }
-  Job& job = *found;
-  while (job.state != Job::Done)
+  while (this->Files[index].state != File::Done)
   {
-    this->startWaitingJobs();
-    this->pump(1.0);
+    this->assignWork();
+    this->pump();
   }
-  this->startWaitingJobs();
-  job.state = Job::Taken;
-  return std::move(job.result);
+  this->assignWork();
+  this->Files[index].state = File::Taken;
+  return std::move(this->Files[index].result);
 }
 }

@@ -3,6 +3,8 @@
 
 #include <vtkSmartPointer.h>
 
+#include <cstdint>
+#include <deque>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -19,11 +21,13 @@ struct ReadTimeLimit
   double secondsPerMegabyte = 2.0;
 };
 
-// Reads model files in child processes, several at a time. VTK's VRML
-// importer crashes, exits or hangs on some files; in a child that only costs
-// the file. Each child sends the geometry back through a pipe in VTK's binary
-// poly-data format. Results are handed out in any order the caller asks; the
-// children keep working while the caller waits for one of them.
+// Reads model files in worker processes, one per core. VTK's VRML importer
+// crashes, exits or hangs on some files; in a worker that costs only the
+// file, and a new worker takes over the rest. Each worker imports its files
+// one after another (one importer alive at a time) and sends each geometry
+// back through a two-way pipe in VTK's binary poly-data format. The largest
+// files are read first; results are handed out in whatever order the caller
+// asks, and the workers go on while the caller waits for one of them.
 class ModelLoader
 {
 public:
@@ -33,10 +37,10 @@ public:
     std::string problem;                   // why, when worth telling the user
   };
 
-  // Starts reading at once. Parallelism 0 means one child per core.
+  // Starts reading at once. Parallelism 0 means one worker per core.
   explicit ModelLoader(
     const std::vector<std::string>& files, ReadTimeLimit limit = {}, int parallelism = 0);
-  // Ends and reaps any child still running.
+  // Ends and reaps every worker still running.
   ~ModelLoader();
   ModelLoader(const ModelLoader&) = delete;
   ModelLoader& operator=(const ModelLoader&) = delete;
@@ -46,14 +50,20 @@ public:
   Result take(const std::string& file);
 
 private:
-  struct Job;
-  void startWaitingJobs();
-  void pump(double maxSeconds);
-  void finish(Job& job);
+  struct File;
+  struct Worker;
+  void addFile(const std::string& name, bool first);
+  void assignWork();
+  bool startWorker(Worker& worker);
+  void pump();
+  void receive(Worker& worker);
+  void workerLost(Worker& worker, bool timedOut);
+  void stopWorker(Worker& worker);
 
-  std::vector<Job> Jobs;
+  std::vector<File> Files;
+  std::deque<size_t> Queue; // files not yet given to a worker, next first
+  std::vector<Worker> Workers;
   ReadTimeLimit Limit;
-  int Parallelism;
   pid_t Parent;
 };
 }
