@@ -176,6 +176,16 @@ Scene buildScene()
   spaceKey->SetClientData(cycler);
   interactor->AddObserver(vtkCommand::KeyPressEvent, spaceKey);
 
+  vtkNew<LevelOfDetail> levelOfDetail;
+  for (const auto& barrel : scene.barrelActors)
+  {
+    levelOfDetail->watch(barrel);
+  }
+  levelOfDetail->watch(scene.deprivedActor);
+  levelOfDetail->watch(scene.controlActor);
+  renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
+  scene.levelOfDetail = levelOfDetail;
+
   vtkNew<vtkInteractorStyleTrackballCamera> style;
   style->SetInteractor(interactor);
   interactor->SetInteractorStyle(style);

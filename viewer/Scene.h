@@ -2,6 +2,7 @@
 #define PEXORA_SCENE_H
 
 #include "DisplayModes.h"
+#include "LevelOfDetail.h"
 
 #include <vtkActor.h>
 #include <vtkFollower.h>
@@ -35,6 +36,7 @@ struct Scene
   vtkSmartPointer<vtkRenderWindowInteractor> interactor;
   vtkSmartPointer<myEventClass> displayModeCycler;
   vtkSmartPointer<vtkInteractorStyleTrackballCamera> style;
+  vtkSmartPointer<LevelOfDetail> levelOfDetail;
 };
 
 // Loads the models from vrmlData/ under the working directory and builds the
