@@ -217,7 +217,28 @@ def case_installed_launcher(viewer, data_dir, build_dir, cmake):
     check(out.splitlines() == expected, f"console was {out.splitlines()}")
 
 
-CASES = {"installed_launcher": case_installed_launcher, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
+def case_snapshots(viewer, data_dir, *unused):
+    """The pictures that the run command makes when there is no display."""
+    tool = os.path.join(os.path.dirname(viewer), "PexoraSnapshot")
+    labels = ["0: control solid", "1: control transparent, deprived solid",
+              "2: control solid, deprived transparent",
+              "3 control transparent, deprived transparent", "4 barrel map", "5 deprived solid"]
+    with tempfile.TemporaryDirectory() as folder:
+        done = subprocess.run([tool, folder, "--size", "200"], cwd=os.path.dirname(data_dir),
+                              capture_output=True, text=True, env=program_environment(), timeout=300)
+        check(done.returncode == 0, f"exit status {done.returncode}, stderr {done.stderr!r}")
+        wrote = [line for line in done.stdout.splitlines() if line.startswith("Wrote ")]
+        check(wrote == [f"Wrote {folder}/mode-{n}.png: {label}" for n, label in enumerate(labels)],
+              f"printed {wrote}")
+        for n in range(6):
+            with open(os.path.join(folder, f"mode-{n}.png"), "rb") as picture:
+                header = picture.read(24)
+            check(header[:8] == b"\x89PNG\r\n\x1a\n", f"mode-{n}.png is no PNG")
+            size = (int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big"))
+            check(size == (200, 200), f"mode-{n}.png is {size}")
+
+
+CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
          "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading}
 
 if __name__ == "__main__":
