@@ -26,6 +26,8 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
   pexora::showFirstFrame(scene);
   finishFrame(scene.window);
   figures.putTimestamp("frame_ns");
+  // As the viewer does before it waits for the user.
+  scene.levelOfDetail->prepare();
 
   figures.put("peak_rss_kib", static_cast<std::int64_t>(peakResidentKib()));
   figures.put("children_peak_rss_kib", static_cast<std::int64_t>(childrenPeakResidentKib()));

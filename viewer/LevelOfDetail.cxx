@@ -38,6 +38,17 @@ vtkPolyDataMapper* LevelOfDetail::coarseMapper(Model& model)
   return model.coarse;
 }
 
+void LevelOfDetail::prepare()
+{
+  for (Model& model : this->Models)
+  {
+    if (model.full && model.full->GetInput())
+    {
+      this->coarseMapper(model);
+    }
+  }
+}
+
 void LevelOfDetail::Execute(vtkObject* caller, unsigned long, void*)
 {
   auto* renderer = static_cast<vtkRenderer*>(caller);

@@ -26,6 +26,8 @@ public:
   static LevelOfDetail* New() { return new LevelOfDetail; }
 
   void watch(vtkActor* model);
+  // Makes the decimated copies now rather than at the first moving frame.
+  void prepare();
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
 
 private:

@@ -15,6 +15,8 @@ int main(int, char*[])
 
   pexora::Scene scene = pexora::buildScene();
   pexora::showFirstFrame(scene);
+  // While the user looks at the first frame, not at the start of the first drag.
+  scene.levelOfDetail->prepare();
   scene.interactor->Start();
   return 0;
 }
