@@ -81,6 +81,12 @@ struct PressCase
   double controlOpacity;
 };
 
+// Names the case in test listings.
+void PrintTo(const PressCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class DisplayModes : public testing::TestWithParam<PressCase>
 {
 };
@@ -147,6 +153,11 @@ struct PictureCase
   bool green;
   bool red;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class DisplayModePictures : public testing::TestWithParam<PictureCase>
 {

@@ -59,6 +59,12 @@ struct ImageCase
   int middleClicks;
 };
 
+// Names the case in test listings.
+void PrintTo(const ImageCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class ImageRegression : public testing::TestWithParam<ImageCase>
 {
 };

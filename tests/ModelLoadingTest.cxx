@@ -32,6 +32,12 @@ struct GeometryCase
   std::array<double, 6> bounds;
 };
 
+// Names the case in test listings.
+void PrintTo(const GeometryCase& c, std::ostream* os)
+{
+  *os << c.file;
+}
+
 class ReadVrmlPolyData : public testing::TestWithParam<GeometryCase>
 {
 };
