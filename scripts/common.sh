@@ -7,7 +7,7 @@ PEXORA_PACKAGES=(
   libvtk9-dev libx11-dev
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-utils
-  python3
+  python3 procps
 )
 
 as_root() {
