@@ -1,7 +1,7 @@
 #include "Campaign.h"
 
 #include "FigureSink.h"
-#include "SceneTables.h"
+#include "Scene.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -47,13 +47,7 @@ ChildReport runAndTell(const char* name, const std::string& program,
 
 void warmFileCache(const std::string& dataDir)
 {
-  std::vector<std::string> files;
-  for (const pexora::BarrelRow& row : pexora::barrelTable)
-  {
-    files.emplace_back(row.file);
-  }
-  files.emplace_back(pexora::deprivedVolume.file);
-  files.emplace_back(pexora::controlVolume.file);
+  const std::vector<std::string> files = pexora::modelFiles();
 
   char buffer[1 << 16];
   for (const std::string& file : files)

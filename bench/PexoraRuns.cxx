@@ -4,7 +4,6 @@
 #include "FigureSink.h"
 #include "ModelLoader.h"
 #include "Scene.h"
-#include "SceneTables.h"
 
 #include <vtkPolyData.h>
 
@@ -53,13 +52,7 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
 
 int runPexoraLoad(FigureSink& figures)
 {
-  std::vector<std::string> files;
-  for (const pexora::BarrelRow& row : pexora::barrelTable)
-  {
-    files.emplace_back(row.file);
-  }
-  files.emplace_back(pexora::deprivedVolume.file);
-  files.emplace_back(pexora::controlVolume.file);
+  const std::vector<std::string> files = pexora::modelFiles();
 
   pexora::ModelLoader loader(files);
   int missing = 0;

@@ -1,7 +1,7 @@
 #include "ConsoleCapture.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
-#include "SceneTables.h"
+#include "Scene.h"
 #include "VrmlImport.h"
 
 #include <vtkPolyData.h>
@@ -151,13 +151,7 @@ TEST(ModelLoader, AbandonedReadersAreEndedAndReaped)
 // What crosses the pipe is what the importer built, for the reference data.
 TEST(ModelLoader, ReferenceGeometryArrivesIntact)
 {
-  std::vector<std::string> files;
-  for (const auto& row : pexora::barrelTable)
-  {
-    files.emplace_back(row.file);
-  }
-  files.emplace_back(pexora::deprivedVolume.file);
-  files.emplace_back(pexora::controlVolume.file);
+  const std::vector<std::string> files = pexora::modelFiles();
   ASSERT_TRUE(fs::exists(files.back())) << "run in the folder of the built viewer";
 
   pexora::ModelLoader loader(files);

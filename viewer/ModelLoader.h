@@ -65,6 +65,7 @@ private:
   std::vector<Worker> Workers;
   ReadTimeLimit Limit;
   pid_t Parent;
+  std::vector<char> ReadBuffer = std::vector<char>(1 << 18);
 };
 }
 

@@ -98,12 +98,8 @@ void onKeyPress(vtkObject* caller, unsigned long, void* clientData, void*)
 }
 }
 
-Scene buildScene()
+std::vector<std::string> modelFiles()
 {
-  Scene scene;
-
-  // All 21 files are read at once, in child processes, before any window
-  // exists; the results are then taken in table order.
   std::vector<std::string> files;
   for (const BarrelRow& row : barrelTable)
   {
@@ -111,6 +107,16 @@ Scene buildScene()
   }
   files.emplace_back(deprivedVolume.file);
   files.emplace_back(controlVolume.file);
+  return files;
+}
+
+Scene buildScene()
+{
+  Scene scene;
+
+  // All 21 files are read at once, in child processes, before any window
+  // exists; the results are then taken in table order.
+  const std::vector<std::string> files = modelFiles();
   ModelLoader loader(files);
 
   for (const BarrelRow& row : barrelTable)
@@ -144,7 +150,8 @@ Scene buildScene()
   renderer->AddActor(scene.creditActor);
   renderer->SetBackground(1, 1, 1);
   // Translucent barrels and volumes in depth order: VTK's default blend loses
-  // the order among translucent surfaces.
+  // the order among translucent surfaces. Moving frames blend instead (see
+  // LevelOfDetail).
   renderer->SetUseDepthPeeling(1);
   renderer->SetMaximumNumberOfPeels(8);
   renderer->SetOcclusionRatio(0.1);

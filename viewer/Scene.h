@@ -14,6 +14,7 @@
 #include <vtkSmartPointer.h>
 #include <vtkTextActor.h>
 
+#include <string>
 #include <vector>
 
 namespace pexora
@@ -38,6 +39,10 @@ struct Scene
   vtkSmartPointer<vtkInteractorStyleTrackballCamera> style;
   vtkSmartPointer<LevelOfDetail> levelOfDetail;
 };
+
+// The 21 model files in start-up order: the barrels in table order, then the
+// deprived and the control volume.
+std::vector<std::string> modelFiles();
 
 // Loads the models from vrmlData/ under the working directory and builds the
 // renderer, window, interactor, display-mode cycler and camera. Nothing is
