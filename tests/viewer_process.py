@@ -31,7 +31,9 @@ def check(condition, message):
 def find_window(process):
     deadline = time.time() + START_TIMEOUT
     while time.time() < deadline:
-        check(process.poll() is None, f"viewer ended early with status {process.returncode}")
+        if process.poll() is not None:
+            fail(f"viewer ended early with status {process.returncode}; its last error lines:\n"
+                 + "\n".join(process.stderr.read().splitlines()[-30:]))
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pexora$"],
                                capture_output=True, text=True)
         if found.stdout.split():
