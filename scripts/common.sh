@@ -4,7 +4,7 @@ set -euo pipefail
 PEXORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PEXORA_PACKAGES=(
   cmake g++ make pkg-config
-  libvtk9-dev libx11-dev
+  libvtk9-dev libx11-dev zlib1g-dev
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-utils
   python3 procps
