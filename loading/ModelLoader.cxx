@@ -1,190 +1,35 @@
 #include "ModelLoader.h"
 
-#include "GeometryCheck.h"
-#include "VrmlImport.h"
+#include "ImportFailure.h"
+#include "MeshFile.h"
+#include "Worker.h"
+#include "WorkerChannel.h"
 
-#include <vtkCellArray.h>
-#include <vtkCharArray.h>
-#include <vtkNew.h>
 #include <vtkPolyData.h>
-#include <vtkPolyDataReader.h>
-#include <vtkPolyDataWriter.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
-#include <malloc.h>
 #include <poll.h>
 #include <sstream>
+#include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
-#ifdef __linux__
-#include <sys/prctl.h>
-#endif
 
 namespace pexora
 {
 namespace
 {
-using Clock = std::chrono::steady_clock;
-
-// What a worker sends back for each file: this header, then `size` bytes of
-// VTK binary poly data when the outcome is a shape.
-enum Outcome : std::uint32_t
+std::string printedBy(int capture)
 {
-  SentShape = 0,
-  SentNoActor = 1,
-  SentNoGeometry = 2,
-};
-struct MessageHeader
-{
-  std::uint32_t outcome;
-  std::uint32_t unused;
-  std::uint64_t size;
-};
-constexpr int exitLostParent = 72;
-
-bool writeAll(int fd, const void* data, size_t size)
-{
-  const char* bytes = static_cast<const char*>(data);
-  while (size > 0)
-  {
-    const ssize_t written = write(fd, bytes, size);
-    if (written < 0 && errno == EINTR)
-    {
-      continue;
-    }
-    if (written <= 0)
-    {
-      return false;
-    }
-    bytes += written;
-    size -= static_cast<size_t>(written);
-  }
-  return true;
-}
-
-bool readAll(int fd, void* data, size_t size)
-{
-  char* bytes = static_cast<char*>(data);
-  while (size > 0)
-  {
-    const ssize_t got = read(fd, bytes, size);
-    if (got < 0 && errno == EINTR)
-    {
-      continue;
-    }
-    if (got <= 0)
-    {
-      return false;
-    }
-    bytes += got;
-    size -= static_cast<size_t>(got);
-  }
-  return true;
-}
-
-// VTK's binary poly-data format costs little more than a copy of the arrays;
-// 32-bit cell ids halve the largest of them.
-std::string encodeGeometry(vtkPolyData* geometry)
-{
-  for (vtkCellArray* cells :
-    { geometry->GetVerts(), geometry->GetLines(), geometry->GetPolys(), geometry->GetStrips() })
-  {
-    if (cells && cells->IsStorage64Bit() && cells->CanConvertTo32BitStorage())
-    {
-      cells->ConvertTo32BitStorage();
-    }
-  }
-  vtkNew<vtkPolyDataWriter> writer;
-  writer->SetInputData(geometry);
-  writer->SetFileTypeToBinary();
-  writer->WriteToOutputStringOn();
-  writer->Write();
-  return writer->GetOutputStdString();
-}
-
-vtkSmartPointer<vtkPolyData> decodeGeometry(std::string& bytes)
-{
-  // Read in place: a copy of a large message would cost fresh pages.
-  vtkNew<vtkCharArray> message;
-  message->SetArray(bytes.data(), static_cast<vtkIdType>(bytes.size()), 1);
-  vtkNew<vtkPolyDataReader> reader;
-  reader->ReadFromInputStringOn();
-  reader->SetInputArray(message);
-  reader->Update();
-  return reader->GetOutput();
-}
-
-// A worker's life: read a file name, import it, send what it gave, and again,
-// until the viewer closes its end.
-[[noreturn]] void workerMain(int channel, pid_t parent)
-{
-#ifdef __linux__
-  // Ends with the viewer, even when the viewer is killed while loading.
-  prctl(PR_SET_PDEATHSIG, SIGKILL);
-  if (getppid() != parent)
-  {
-    _exit(exitLostParent);
-  }
-#else
-  (void)parent;
-#endif
-#ifdef M_MMAP_THRESHOLD
-  // Large blocks from the heap rather than fresh mappings: freed memory is
-  // reused for the next file instead of faulting in new pages (about a tenth
-  // off the loading time here).
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
-#endif
-  std::uint64_t nameSize = 0;
-  while (readAll(channel, &nameSize, sizeof nameSize))
-  {
-    std::string fileName(nameSize, '\0');
-    if (!readAll(channel, fileName.data(), fileName.size()))
-    {
-      break;
-    }
-    const ImportedShape shape = importLastShape(fileName);
-    std::string bytes;
-    MessageHeader header{ SentNoActor, 0, 0 };
-    if (shape.outcome == ImportedShape::Shape)
-    {
-      bytes = encodeGeometry(shape.geometry);
-      header.outcome = bytes.empty() ? SentNoGeometry : SentShape;
-    }
-    else if (shape.outcome == ImportedShape::NoGeometry)
-    {
-      header.outcome = SentNoGeometry;
-    }
-    header.size = bytes.size();
-    if (!writeAll(channel, &header, sizeof header) || !writeAll(channel, bytes.data(), bytes.size()))
-    {
-      _exit(exitLostParent);
-    }
-  }
-  // _exit: the viewer's buffers, atexit handlers and X connection are not ours.
-  _exit(0);
-}
-
-std::string describeEnd(int status)
-{
-  std::ostringstream text;
-  if (WIFSIGNALED(status))
-  {
-    text << "the VRML reader crashed (signal " << WTERMSIG(status) << ", "
-         << strsignal(WTERMSIG(status)) << ")";
-  }
-  else
-  {
-    text << "the VRML reader gave up (exit status " << WEXITSTATUS(status) << ")";
-  }
-  return text.str();
+  std::string text(1 << 16, '\0');
+  const ssize_t got = pread(capture, text.data(), text.size(), 0);
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return text;
 }
 }
 
@@ -199,17 +44,28 @@ struct ModelLoader::File
   };
   std::string name;
   State state = Waiting;
+  Request request = Request::Read;
   std::uintmax_t size = 0;
   double limitSeconds = 0;
   Result result;
+  std::string firstReason; // why the first reading failed, kept over a rewrite
+  bool coarseDone = false;
+  vtkSmartPointer<vtkPolyData> coarse;
 };
 
 struct ModelLoader::Worker
 {
+  enum Phase
+  {
+    Idle,
+    Reading,
+    Decimating, // the file's geometry is in; its coarse copy is not
+  };
   pid_t pid = -1;
-  int channel = -1; // the viewer's end of a two-way pipe (a socket pair)
-  std::string inbox;
-  long file = -1; // the file being read, -1 when idle
+  int channel = -1; // the viewer's end of a socket pair
+  int capture = -1; // the worker's standard output and error
+  long file = -1;
+  Phase phase = Idle;
   Clock::time_point deadline;
 };
 
@@ -250,6 +106,8 @@ void ModelLoader::addFile(const std::string& name, bool first)
   if (stat(name.c_str(), &info) != 0)
   {
     file.state = File::Done;
+    file.result.problem = errno == ENOENT ? "there is no such file"
+                                          : std::string("it cannot be reached: ") + std::strerror(errno);
   }
   else if (!S_ISREG(info.st_mode))
   {
@@ -262,6 +120,10 @@ void ModelLoader::addFile(const std::string& name, bool first)
     file.size = static_cast<std::uintmax_t>(info.st_size);
     file.limitSeconds = this->Limit.baseSeconds +
       this->Limit.secondsPerMegabyte * static_cast<double>(file.size) / 1e6;
+  }
+  if (file.state == File::Done)
+  {
+    file.coarseDone = true;
   }
   this->Files.push_back(std::move(file));
   if (this->Files.back().state == File::Waiting)
@@ -280,8 +142,15 @@ void ModelLoader::addFile(const std::string& name, bool first)
 bool ModelLoader::startWorker(Worker& worker)
 {
   int ends[2];
-  if (socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0)
+  if (socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, ends) != 0)
   {
+    return false;
+  }
+  const int capture = memfd_create("pexora-worker-output", MFD_CLOEXEC);
+  if (capture < 0)
+  {
+    close(ends[0]);
+    close(ends[1]);
     return false;
   }
   const pid_t pid = fork();
@@ -294,21 +163,24 @@ bool ModelLoader::startWorker(Worker& worker)
       if (other.channel >= 0)
       {
         close(other.channel);
+        close(other.capture);
       }
     }
     close(ends[0]);
-    workerMain(ends[1], this->Parent);
+    runWorker(ends[1], capture, this->Parent);
   }
   close(ends[1]);
   if (pid < 0)
   {
     close(ends[0]);
+    close(capture);
     return false;
   }
   worker.pid = pid;
   worker.channel = ends[0];
-  worker.inbox.clear();
+  worker.capture = capture;
   worker.file = -1;
+  worker.phase = Worker::Idle;
   return true;
 }
 
@@ -316,15 +188,23 @@ void ModelLoader::stopWorker(Worker& worker)
 {
   // Closing the channel is the worker's signal to end.
   close(worker.channel);
+  close(worker.capture);
   waitpid(worker.pid, nullptr, 0);
   worker = Worker();
+}
+
+void ModelLoader::restartClock(Worker& worker)
+{
+  worker.deadline = Clock::now() +
+    std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(this->Files[worker.file].limitSeconds));
 }
 
 void ModelLoader::assignWork()
 {
   for (Worker& worker : this->Workers)
   {
-    if (worker.file >= 0)
+    if (worker.phase != Worker::Idle)
     {
       continue;
     }
@@ -342,24 +222,18 @@ void ModelLoader::assignWork()
     if (worker.pid < 0 && !this->startWorker(worker))
     {
       file.state = File::Done;
+      file.coarseDone = true;
       file.result.problem = std::string("no process to read it: ") + std::strerror(errno);
-      continue;
-    }
-    const std::uint64_t nameSize = file.name.size();
-    std::string command(reinterpret_cast<const char*>(&nameSize), sizeof nameSize);
-    command += file.name;
-    // MSG_NOSIGNAL: a worker that died must not take the viewer with it.
-    if (send(worker.channel, command.data(), command.size(), MSG_NOSIGNAL) !=
-      static_cast<ssize_t>(command.size()))
-    {
-      worker.file = static_cast<long>(index);
-      this->workerLost(worker, false);
       continue;
     }
     file.state = File::Reading;
     worker.file = static_cast<long>(index);
-    worker.deadline = Clock::now() +
-      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(file.limitSeconds));
+    worker.phase = Worker::Reading;
+    this->restartClock(worker);
+    if (!sendPacket(worker.channel, static_cast<std::uint32_t>(file.request), file.name))
+    {
+      this->workerLost(worker, false);
+    }
   }
 }
 
@@ -371,7 +245,7 @@ void ModelLoader::pump()
   Clock::time_point wakeUp = Clock::now() + std::chrono::seconds(1);
   for (Worker& worker : this->Workers)
   {
-    if (worker.file >= 0)
+    if (worker.phase != Worker::Idle)
     {
       polled.push_back({ worker.channel, POLLIN, 0 });
       polledWorkers.push_back(&worker);
@@ -388,22 +262,12 @@ void ModelLoader::pump()
   {
     return;
   }
-
   for (size_t i = 0; i < polled.size(); ++i)
   {
     Worker& worker = *polledWorkers[i];
     if (polled[i].revents & (POLLIN | POLLHUP | POLLERR))
     {
-      const ssize_t got = read(worker.channel, this->ReadBuffer.data(), this->ReadBuffer.size());
-      if (got > 0)
-      {
-        worker.inbox.append(this->ReadBuffer.data(), static_cast<size_t>(got));
-        this->receive(worker);
-      }
-      else if (got == 0 || errno != EINTR)
-      {
-        this->workerLost(worker, false);
-      }
+      this->receive(worker);
     }
     else if (Clock::now() >= worker.deadline)
     {
@@ -413,43 +277,50 @@ void ModelLoader::pump()
   }
 }
 
-// Finishes the worker's file once its whole message is in.
 void ModelLoader::receive(Worker& worker)
 {
-  if (worker.inbox.size() < sizeof(MessageHeader))
+  Packet packet;
+  if (!receivePacket(worker.channel, packet))
   {
+    this->workerLost(worker, false);
     return;
   }
-  MessageHeader header;
-  std::memcpy(&header, worker.inbox.data(), sizeof header);
-  const size_t total = sizeof header + header.size;
-  if (worker.inbox.size() < total)
-  {
-    worker.inbox.reserve(total);
-    return;
-  }
-
   File& file = this->Files[worker.file];
-  if (header.outcome == SentShape)
+  const auto reply = static_cast<Reply>(packet.kind);
+  MeshFileContents mesh;
+  if (packet.fd >= 0)
   {
-    // In place: a copy of the whole message would cost fresh pages.
-    std::string payload = std::move(worker.inbox);
-    payload.erase(0, sizeof header);
-    payload.resize(header.size);
-    vtkSmartPointer<vtkPolyData> geometry = decodeGeometry(payload);
-    file.result.problem = geometryProblem(geometry);
-    if (file.result.problem.empty())
-    {
-      file.result.geometry = geometry;
-    }
+    mesh = readMeshFile(packet.fd, MeshTag{});
+    close(packet.fd);
   }
-  else if (header.outcome == SentNoGeometry)
+  switch (reply)
   {
-    file.result.problem = "its last shape has no geometry";
+    case Reply::Shape:
+      file.result.geometry = mesh.geometry;
+      file.result.warning = mesh.geometry ? packet.text : std::string();
+      file.result.problem = mesh.geometry ? std::string() : "its geometry arrived damaged (" + mesh.problem + ")";
+      file.state = File::Done;
+      worker.phase = Worker::Decimating;
+      return;
+    case Reply::Coarse:
+      file.coarse = mesh.geometry;
+      break;
+    case Reply::NoCoarse:
+      break;
+    case Reply::Rewriting:
+      file.firstReason = packet.text;
+      this->restartClock(worker);
+      return;
+    case Reply::Failed:
+    case Reply::NoRewrite:
+    default:
+      file.result.problem = !file.firstReason.empty() ? file.firstReason : packet.text;
+      file.state = File::Done;
+      break;
   }
-  file.state = File::Done;
+  file.coarseDone = true;
+  worker.phase = Worker::Idle;
   worker.file = -1;
-  worker.inbox = std::string();
 }
 
 void ModelLoader::workerLost(Worker& worker, bool timedOut)
@@ -457,20 +328,42 @@ void ModelLoader::workerLost(Worker& worker, bool timedOut)
   close(worker.channel);
   int status = 0;
   waitpid(worker.pid, &status, 0);
+  const std::string printed = printedBy(worker.capture);
+  close(worker.capture);
   if (worker.file >= 0)
   {
     File& file = this->Files[worker.file];
-    file.state = File::Done;
-    std::ostringstream text;
-    if (timedOut)
+    if (worker.phase == Worker::Reading)
     {
-      text << "the VRML reader took longer than " << file.limitSeconds << " s and was stopped";
+      std::ostringstream reason;
+      if (timedOut)
+      {
+        reason << "the VRML reader took longer than " << file.limitSeconds << " s and was stopped";
+      }
+      else
+      {
+        reason << crashReason(status, printed);
+      }
+      if (file.firstReason.empty())
+      {
+        file.firstReason = reason.str();
+      }
+      if (!timedOut && file.request == Request::Read)
+      {
+        // The importer crashes on some legal forms: a new worker reads a
+        // rewrite of the file before the next one.
+        file.request = Request::ReadRewritten;
+        file.state = File::Waiting;
+        this->Queue.push_front(static_cast<size_t>(worker.file));
+      }
+      else
+      {
+        file.result.problem = file.firstReason;
+        file.state = File::Done;
+      }
     }
-    else
-    {
-      text << describeEnd(status);
-    }
-    file.result.problem = text.str();
+    // A worker lost while decimating costs only the coarse copy.
+    file.coarseDone = worker.phase == Worker::Decimating || file.state == File::Done;
   }
   worker = Worker();
 }
@@ -493,5 +386,22 @@ ModelLoader::Result ModelLoader::take(const std::string& name)
   this->assignWork();
   this->Files[index].state = File::Taken;
   return std::move(this->Files[index].result);
+}
+
+vtkSmartPointer<vtkPolyData> ModelLoader::takeCoarse(const std::string& name)
+{
+  auto found = std::find_if(this->Files.rbegin(), this->Files.rend(),
+    [&name](const File& file) { return file.name == name && file.state == File::Taken; });
+  if (found == this->Files.rend())
+  {
+    return nullptr;
+  }
+  while (!found->coarseDone)
+  {
+    this->assignWork();
+    this->pump();
+  }
+  this->assignWork();
+  return std::move(found->coarse);
 }
 }

@@ -3,6 +3,7 @@
 
 #include <vtkSmartPointer.h>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -23,18 +24,19 @@ struct ReadTimeLimit
 
 // Reads model files in worker processes, one per core. VTK's VRML importer
 // crashes, exits or hangs on some files; in a worker that costs only the
-// file, and a new worker takes over the rest. Each worker imports its files
-// one after another (one importer alive at a time) and sends each geometry
-// back through a two-way pipe in VTK's binary poly-data format. The largest
-// files are read first; results are handed out in whatever order the caller
-// asks, and the workers go on while the caller waits for one of them.
+// file, and a new worker takes over the rest. A worker imports its files one
+// after another (one importer alive at a time) and hands back canonical
+// geometry in shared memory, then a decimated copy for moving frames. The
+// largest files are read first; results are handed out in whatever order the
+// caller asks, and the workers go on while the caller waits for one of them.
 class ModelLoader
 {
 public:
   struct Result
   {
     vtkSmartPointer<vtkPolyData> geometry; // null when the file gave none
-    std::string problem;                   // why, when worth telling the user
+    std::string problem;                   // why not, when worth telling the user
+    std::string warning;                   // what was left out of a shown file
   };
 
   // Starts reading at once. Parallelism 0 means one worker per core.
@@ -49,7 +51,12 @@ public:
   // it. A name the loader was not given is read on demand.
   Result take(const std::string& file);
 
+  // The decimated copy of the geometry last taken for this file name; waits
+  // for it. Null when there is none.
+  vtkSmartPointer<vtkPolyData> takeCoarse(const std::string& file);
+
 private:
+  using Clock = std::chrono::steady_clock;
   struct File;
   struct Worker;
   void addFile(const std::string& name, bool first);
@@ -59,13 +66,13 @@ private:
   void receive(Worker& worker);
   void workerLost(Worker& worker, bool timedOut);
   void stopWorker(Worker& worker);
+  void restartClock(Worker& worker);
 
   std::vector<File> Files;
   std::deque<size_t> Queue; // files not yet given to a worker, next first
   std::vector<Worker> Workers;
   ReadTimeLimit Limit;
   pid_t Parent;
-  std::vector<char> ReadBuffer = std::vector<char>(1 << 18);
 };
 }
 

@@ -4,48 +4,40 @@
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
-#include <vtkQuadricClustering.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
 namespace pexora
 {
-namespace
+void LevelOfDetail::watch(vtkActor* model, CoarseSource coarse)
 {
-// Bins per axis of the clustering grid: a volume keeps some ten thousand
-// triangles, enough to follow the camera with its shape intact.
-constexpr int clusteringBins = 64;
+  this->Models.push_back({ model, model->GetMapper(), std::move(coarse), nullptr });
 }
 
-void LevelOfDetail::watch(vtkActor* model)
+// The full mapper when the model has no decimated copy.
+vtkMapper* LevelOfDetail::coarseMapper(Model& model)
 {
-  this->Models.push_back({ model, model->GetMapper(), nullptr });
-}
-
-vtkPolyDataMapper* LevelOfDetail::coarseMapper(Model& model)
-{
-  if (!model.coarse)
+  if (model.source)
   {
-    vtkNew<vtkQuadricClustering> clustering;
-    clustering->SetInputData(vtkPolyData::SafeDownCast(model.full->GetInput()));
-    clustering->SetNumberOfDivisions(clusteringBins, clusteringBins, clusteringBins);
-    clustering->Update();
-    model.coarse = vtkSmartPointer<vtkPolyDataMapper>::New();
-    model.coarse->SetInputData(clustering->GetOutput());
-    model.coarse->ScalarVisibilityOff();
+    vtkSmartPointer<vtkPolyData> geometry = model.source();
+    // Asked once: the source may hold the loader and its workers.
+    model.source = nullptr;
+    if (geometry)
+    {
+      model.coarse = vtkSmartPointer<vtkPolyDataMapper>::New();
+      model.coarse->SetInputData(geometry);
+      model.coarse->ScalarVisibilityOff();
+    }
   }
-  return model.coarse;
+  return model.coarse ? model.coarse.Get() : model.full.Get();
 }
 
 void LevelOfDetail::prepare()
 {
   for (Model& model : this->Models)
   {
-    if (model.full && model.full->GetInput())
-    {
-      this->coarseMapper(model);
-    }
+    this->coarseMapper(model);
   }
 }
 

@@ -4,10 +4,12 @@
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
 
+#include <functional>
 #include <vector>
 
 class vtkActor;
 class vtkMapper;
+class vtkPolyData;
 class vtkPolyDataMapper;
 
 namespace pexora
@@ -15,8 +17,8 @@ namespace pexora
 // Keeps frames cheap, as an observer of the renderer's start of each frame.
 // While the camera moves (the window asks for the interactor's interactive
 // update rate, as the trackball style does during a drag) the models are
-// drawn from decimated copies of their geometry, made on first need by VTK's
-// quadric clustering, and translucent surfaces are blended in one pass rather
+// drawn from decimated copies of their geometry, asked for at the first
+// moving frame (the loader's workers make them), and translucent surfaces are blended in one pass rather
 // than depth-peeled; still frames are drawn at full resolution and peeled,
 // in correct depth order. A model at opacity 0 is not drawn at all, instead
 // of being rasterised unseen in every translucent pass.
@@ -25,8 +27,11 @@ class LevelOfDetail : public vtkCommand
 public:
   static LevelOfDetail* New() { return new LevelOfDetail; }
 
-  void watch(vtkActor* model);
-  // Makes the decimated copies now rather than at the first moving frame.
+  using CoarseSource = std::function<vtkSmartPointer<vtkPolyData>()>;
+  // The source gives the model's decimated copy, or null for none; it is
+  // asked once.
+  void watch(vtkActor* model, CoarseSource coarse);
+  // Takes the decimated copies now rather than at the first moving frame.
   void prepare();
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
 
@@ -35,9 +40,10 @@ private:
   {
     vtkActor* actor; // not owned: the scene holds its actors
     vtkSmartPointer<vtkMapper> full;
+    CoarseSource source;
     vtkSmartPointer<vtkPolyDataMapper> coarse;
   };
-  vtkPolyDataMapper* coarseMapper(Model& model);
+  vtkMapper* coarseMapper(Model& model);
 
   std::vector<Model> Models;
 };

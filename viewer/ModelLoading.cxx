@@ -29,6 +29,10 @@ vtkSmartPointer<vtkPolyData> readVrmlPolyData(
       std::cerr << "Cannot show " << fileName << ": " << result.problem << std::endl;
     }
   }
+  else if (!result.warning.empty())
+  {
+    std::cerr << "Showing " << fileName << " " << result.warning << std::endl;
+  }
   return result.geometry;
 }
 

@@ -16,7 +16,8 @@ class ModelLoader;
 // Reads a VRML 2.0 file and returns the geometry of the last shape the
 // importer turned into an actor, or null when the file yielded none.
 // Prints "Read File:<fileName>" first, and "No Object aviable!" on failure;
-// why a file failed, when there is more to say, goes to standard error.
+// why a file failed goes to standard error, and so does what was left out of
+// a file that is shown.
 // The loader variants take the result from readers already running.
 vtkSmartPointer<vtkPolyData> readVrmlPolyData(const std::string& fileName);
 vtkSmartPointer<vtkPolyData> readVrmlPolyData(

@@ -13,6 +13,7 @@
 #include <vtkVectorText.h>
 
 #include <cstring>
+#include <memory>
 
 namespace pexora
 {
@@ -117,7 +118,8 @@ Scene buildScene()
   // All 21 files are read at once, in child processes, before any window
   // exists; the results are then taken in table order.
   const std::vector<std::string> files = modelFiles();
-  ModelLoader loader(files);
+  auto sharedLoader = std::make_shared<ModelLoader>(files);
+  ModelLoader& loader = *sharedLoader;
 
   for (const BarrelRow& row : barrelTable)
   {
@@ -183,13 +185,20 @@ Scene buildScene()
   spaceKey->SetClientData(cycler);
   interactor->AddObserver(vtkCommand::KeyPressEvent, spaceKey);
 
+  // The workers send each decimated copy after its model; the loader lives
+  // until the last copy is taken.
   vtkNew<LevelOfDetail> levelOfDetail;
+  std::vector<vtkActor*> models;
   for (const auto& barrel : scene.barrelActors)
   {
-    levelOfDetail->watch(barrel);
+    models.push_back(barrel);
   }
-  levelOfDetail->watch(scene.deprivedActor);
-  levelOfDetail->watch(scene.controlActor);
+  models.push_back(scene.deprivedActor);
+  models.push_back(scene.controlActor);
+  for (size_t i = 0; i < models.size(); ++i)
+  {
+    levelOfDetail->watch(models[i], [sharedLoader, file = files[i]] { return sharedLoader->takeCoarse(file); });
+  }
   renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
   scene.levelOfDetail = levelOfDetail;
 

@@ -1,0 +1,15 @@
+#ifndef PEXORA_IMPORT_FAILURE_H
+#define PEXORA_IMPORT_FAILURE_H
+
+#include <string>
+
+namespace pexora
+{
+// Why the importer gave no shape, from what it printed while reading.
+std::string noShapeReason(const std::string& printed);
+
+// Why the importer's process died: its end status, and what it printed.
+std::string crashReason(int waitStatus, const std::string& printed);
+}
+
+#endif

@@ -1,0 +1,201 @@
+#include "Worker.h"
+
+#include "CanonicalMesh.h"
+#include "CoarseCopy.h"
+#include "ImportFailure.h"
+#include "MeshFile.h"
+#include "ModelSource.h"
+#include "VrmlImport.h"
+#include "WorkerChannel.h"
+
+#include <vtkPolyData.h>
+
+#include <csignal>
+#include <cstdio>
+#include <malloc.h>
+#include <sstream>
+#include <sys/mman.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <sys/prctl.h>
+#endif
+
+namespace pexora
+{
+namespace
+{
+constexpr int exitLostViewer = 72;
+
+void sendOrExit(int socket, Reply kind, const std::string& text, int fd = -1)
+{
+  if (!sendPacket(socket, static_cast<std::uint32_t>(kind), text, fd))
+  {
+    _exit(exitLostViewer);
+  }
+}
+
+// What the importer printed for the file being read.
+std::string captured(int capture)
+{
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::string text(1 << 16, '\0');
+  const ssize_t got = pread(capture, text.data(), text.size(), 0);
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return text;
+}
+
+void clearCapture(int capture)
+{
+  std::fflush(stdout);
+  std::fflush(stderr);
+  if (ftruncate(capture, 0) == 0)
+  {
+    lseek(capture, 0, SEEK_SET);
+  }
+}
+
+int meshMemory(const CanonicalMesh& mesh, const std::string& note)
+{
+  const int fd = memfd_create("pexora-mesh", MFD_CLOEXEC);
+  if (fd >= 0 && !writeMeshFile(fd, mesh, note, MeshTag{}))
+  {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+std::string lossWarning(const CanonicalLosses& losses)
+{
+  std::ostringstream text;
+  if (losses.cells > 0)
+  {
+    text << "without " << losses.cells << (losses.cells == 1 ? " damaged face" : " damaged faces");
+  }
+  if (losses.normals)
+  {
+    text << (losses.cells > 0 ? " and " : "")
+         << "without its normals, which do not match its points one to one";
+  }
+  return text.str();
+}
+
+// Imports once; on success sends the shape and then its coarse copy.
+// Returns the reason when nothing was sent.
+std::string importAndSend(int socket, int capture, const std::string& importPath)
+{
+  const ImportedShape shape = importLastShape(importPath);
+  if (shape.outcome == ImportedShape::NoActor)
+  {
+    return noShapeReason(captured(capture));
+  }
+  if (shape.outcome == ImportedShape::NoGeometry)
+  {
+    return "its last shape has no geometry";
+  }
+  CanonicalLosses losses;
+  const CanonicalMesh mesh = canonicalMesh(shape.geometry, &losses);
+  if (mesh.pointCount() == 0)
+  {
+    return "its last shape has no points";
+  }
+  if (!mesh.drawable())
+  {
+    return losses.cells > 0 ? "nothing drawable is left after leaving out its damaged faces"
+                            : "its last shape has no faces, lines or points to draw";
+  }
+  const int meshFd = meshMemory(mesh, lossWarning(losses));
+  if (meshFd < 0)
+  {
+    return "no memory to pass its geometry on";
+  }
+  sendOrExit(socket, Reply::Shape, lossWarning(losses), meshFd);
+  close(meshFd);
+
+  // After the full geometry: the first frame does not wait for this.
+  const CanonicalMesh coarse = coarseCopy(mesh);
+  const int coarseFd = coarse.drawable() ? meshMemory(coarse, std::string()) : -1;
+  if (coarseFd >= 0)
+  {
+    sendOrExit(socket, Reply::Coarse, std::string(), coarseFd);
+    close(coarseFd);
+  }
+  else
+  {
+    sendOrExit(socket, Reply::NoCoarse, std::string());
+  }
+  return std::string();
+}
+
+void readModel(int socket, int capture, Request request, const std::string& fileName)
+{
+  const bool rewrite = request == Request::ReadRewritten;
+  const ModelSource source = openModelSource(fileName, rewrite);
+  if (!source.problem.empty())
+  {
+    sendOrExit(socket, Reply::Failed, source.problem);
+    return;
+  }
+  if (rewrite && !source.rewritable)
+  {
+    sendOrExit(socket, Reply::NoRewrite, std::string());
+    return;
+  }
+  const std::string reason = importAndSend(socket, capture, source.importPath);
+  if (reason.empty())
+  {
+    return;
+  }
+  if (rewrite || !source.rewritable)
+  {
+    sendOrExit(socket, Reply::Failed, reason);
+    return;
+  }
+  // Legal VRML 2.0 that the importer cannot take as written: once more from
+  // a rewrite it can. Should that crash, the viewer keeps this reason.
+  sendOrExit(socket, Reply::Rewriting, reason);
+  clearCapture(capture);
+  const ModelSource rewritten = openModelSource(fileName, true);
+  const std::string again =
+    rewritten.problem.empty() ? importAndSend(socket, capture, rewritten.importPath) : rewritten.problem;
+  if (!again.empty())
+  {
+    sendOrExit(socket, Reply::Failed, reason);
+  }
+}
+}
+
+void runWorker(int socket, int capture, pid_t viewer)
+{
+#ifdef __linux__
+  // Ends with the viewer, even when the viewer is killed while loading.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != viewer)
+  {
+    _exit(exitLostViewer);
+  }
+#else
+  (void)viewer;
+#endif
+#ifdef M_MMAP_THRESHOLD
+  // Large blocks from the heap rather than fresh mappings: freed memory is
+  // reused for the next file instead of faulting in new pages.
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+  // The importer and VTK write to the standard streams; here they write to
+  // the capture, which the viewer turns into a reason.
+  dup2(capture, STDOUT_FILENO);
+  dup2(capture, STDERR_FILENO);
+
+  Packet request;
+  while (receivePacket(socket, request))
+  {
+    clearCapture(capture);
+    readModel(socket, capture, static_cast<Request>(request.kind), request.text);
+  }
+  // _exit: the viewer's buffers, atexit handlers and X connection are not ours.
+  _exit(0);
+}
+}
