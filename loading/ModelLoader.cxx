@@ -49,6 +49,8 @@ struct ModelLoader::File
   double limitSeconds = 0;
   Result result;
   std::string firstReason; // why the first reading failed, kept over a rewrite
+  pid_t readBy = -1;       // the worker that holds the geometry for decimating
+  bool coarseAsked = false;
   bool coarseDone = false;
   vtkSmartPointer<vtkPolyData> coarse;
 };
@@ -59,7 +61,7 @@ struct ModelLoader::Worker
   {
     Idle,
     Reading,
-    Decimating, // the file's geometry is in; its coarse copy is not
+    Decimating,
   };
   pid_t pid = -1;
   int channel = -1; // the viewer's end of a socket pair
@@ -210,7 +212,22 @@ void ModelLoader::assignWork()
     }
     if (this->Queue.empty())
     {
-      if (worker.pid > 0)
+      // Every file is read: decimating delays none of them now.
+      auto coarse = std::find_if(this->Files.begin(), this->Files.end(), [&worker](const File& file) {
+        return file.readBy == worker.pid && worker.pid > 0 && !file.coarseAsked;
+      });
+      if (coarse != this->Files.end())
+      {
+        coarse->coarseAsked = true;
+        worker.file = static_cast<long>(coarse - this->Files.begin());
+        worker.phase = Worker::Decimating;
+        this->restartClock(worker);
+        if (!sendPacket(worker.channel, static_cast<std::uint32_t>(Request::Coarse), coarse->name))
+        {
+          this->workerLost(worker, false);
+        }
+      }
+      else if (worker.pid > 0)
       {
         this->stopWorker(worker);
       }
@@ -300,10 +317,14 @@ void ModelLoader::receive(Worker& worker)
       file.result.warning = mesh.geometry ? packet.text : std::string();
       file.result.problem = mesh.geometry ? std::string() : "its geometry arrived damaged (" + mesh.problem + ")";
       file.state = File::Done;
-      worker.phase = Worker::Decimating;
+      file.readBy = worker.pid;
+      file.coarseDone = !mesh.geometry;
+      worker.phase = Worker::Idle;
+      worker.file = -1;
       return;
     case Reply::Coarse:
       file.coarse = mesh.geometry;
+      file.coarseDone = true;
       break;
     case Reply::NoCoarse:
       break;
@@ -316,9 +337,13 @@ void ModelLoader::receive(Worker& worker)
     default:
       file.result.problem = !file.firstReason.empty() ? file.firstReason : packet.text;
       file.state = File::Done;
+      file.coarseDone = true;
       break;
   }
-  file.coarseDone = true;
+  if (reply == Reply::NoCoarse)
+  {
+    file.coarseDone = true;
+  }
   worker.phase = Worker::Idle;
   worker.file = -1;
 }
@@ -362,8 +387,15 @@ void ModelLoader::workerLost(Worker& worker, bool timedOut)
         file.state = File::Done;
       }
     }
-    // A worker lost while decimating costs only the coarse copy.
-    file.coarseDone = worker.phase == Worker::Decimating || file.state == File::Done;
+    file.coarseDone = file.state == File::Done;
+  }
+  // Its geometry went with it: those files get no coarse copies.
+  for (File& file : this->Files)
+  {
+    if (file.readBy == worker.pid)
+    {
+      file.coarseDone = true;
+    }
   }
   worker = Worker();
 }

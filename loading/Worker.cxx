@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <malloc.h>
+#include <map>
 #include <sstream>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -81,9 +82,34 @@ std::string lossWarning(const CanonicalLosses& losses)
   return text.str();
 }
 
-// Imports once; on success sends the shape and then its coarse copy.
+// Meshes sent, kept until the viewer asks for their decimated copies: it
+// does once every file is read, so that decimating delays no file.
+using SentMeshes = std::map<std::string, CanonicalMesh>;
+
+void sendCoarse(int socket, SentMeshes& sent, const std::string& fileName)
+{
+  auto found = sent.find(fileName);
+  const CanonicalMesh coarse = found != sent.end() ? coarseCopy(found->second) : CanonicalMesh();
+  if (found != sent.end())
+  {
+    sent.erase(found);
+  }
+  const int coarseFd = coarse.drawable() ? meshMemory(coarse, std::string()) : -1;
+  if (coarseFd >= 0)
+  {
+    sendOrExit(socket, Reply::Coarse, std::string(), coarseFd);
+    close(coarseFd);
+  }
+  else
+  {
+    sendOrExit(socket, Reply::NoCoarse, std::string());
+  }
+}
+
+// Imports once; on success sends the shape and keeps it for its coarse copy.
 // Returns the reason when nothing was sent.
-std::string importAndSend(int socket, int capture, const std::string& importPath)
+std::string importAndSend(
+  int socket, int capture, const std::string& importPath, const std::string& fileName, SentMeshes& sent)
 {
   const ImportedShape shape = importLastShape(importPath);
   if (shape.outcome == ImportedShape::NoActor)
@@ -95,7 +121,7 @@ std::string importAndSend(int socket, int capture, const std::string& importPath
     return "its last shape has no geometry";
   }
   CanonicalLosses losses;
-  const CanonicalMesh mesh = canonicalMesh(shape.geometry, &losses);
+  CanonicalMesh mesh = canonicalMesh(shape.geometry, &losses);
   if (mesh.pointCount() == 0)
   {
     return "its last shape has no points";
@@ -112,23 +138,12 @@ std::string importAndSend(int socket, int capture, const std::string& importPath
   }
   sendOrExit(socket, Reply::Shape, lossWarning(losses), meshFd);
   close(meshFd);
-
-  // After the full geometry: the first frame does not wait for this.
-  const CanonicalMesh coarse = coarseCopy(mesh);
-  const int coarseFd = coarse.drawable() ? meshMemory(coarse, std::string()) : -1;
-  if (coarseFd >= 0)
-  {
-    sendOrExit(socket, Reply::Coarse, std::string(), coarseFd);
-    close(coarseFd);
-  }
-  else
-  {
-    sendOrExit(socket, Reply::NoCoarse, std::string());
-  }
+  sent[fileName] = std::move(mesh);
   return std::string();
 }
 
-void readModel(int socket, int capture, Request request, const std::string& fileName)
+void readModel(
+  int socket, int capture, Request request, const std::string& fileName, SentMeshes& sent)
 {
   const bool rewrite = request == Request::ReadRewritten;
   const ModelSource source = openModelSource(fileName, rewrite);
@@ -142,7 +157,7 @@ void readModel(int socket, int capture, Request request, const std::string& file
     sendOrExit(socket, Reply::NoRewrite, std::string());
     return;
   }
-  const std::string reason = importAndSend(socket, capture, source.importPath);
+  const std::string reason = importAndSend(socket, capture, source.importPath, fileName, sent);
   if (reason.empty())
   {
     return;
@@ -158,7 +173,7 @@ void readModel(int socket, int capture, Request request, const std::string& file
   clearCapture(capture);
   const ModelSource rewritten = openModelSource(fileName, true);
   const std::string again =
-    rewritten.problem.empty() ? importAndSend(socket, capture, rewritten.importPath) : rewritten.problem;
+    rewritten.problem.empty() ? importAndSend(socket, capture, rewritten.importPath, fileName, sent) : rewritten.problem;
   if (!again.empty())
   {
     sendOrExit(socket, Reply::Failed, reason);
@@ -189,11 +204,20 @@ void runWorker(int socket, int capture, pid_t viewer)
   dup2(capture, STDOUT_FILENO);
   dup2(capture, STDERR_FILENO);
 
+  SentMeshes sent;
   Packet request;
   while (receivePacket(socket, request))
   {
     clearCapture(capture);
-    readModel(socket, capture, static_cast<Request>(request.kind), request.text);
+    const auto kind = static_cast<Request>(request.kind);
+    if (kind == Request::Coarse)
+    {
+      sendCoarse(socket, sent, request.text);
+    }
+    else
+    {
+      readModel(socket, capture, kind, request.text, sent);
+    }
   }
   // _exit: the viewer's buffers, atexit handlers and X connection are not ours.
   _exit(0);

@@ -14,6 +14,7 @@ enum class Request : std::uint32_t
 {
   Read,          // import the file
   ReadRewritten, // import a meaning-keeping rewrite of it: the plain read crashed
+  Coarse,        // decimate a file this worker read before, for moving frames
 };
 
 enum class Reply : std::uint32_t
