@@ -1,13 +1,12 @@
 #ifndef PEXORA_MESH_FILE_H
 #define PEXORA_MESH_FILE_H
 
+#include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
 
 #include <array>
 #include <cstdint>
 #include <string>
-
-class vtkPolyData;
 
 namespace pexora
 {

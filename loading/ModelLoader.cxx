@@ -71,10 +71,12 @@ struct ModelLoader::Worker
   Clock::time_point deadline;
 };
 
-ModelLoader::ModelLoader(const std::vector<std::string>& files, ReadTimeLimit limit, int parallelism)
+ModelLoader::ModelLoader(
+  const std::vector<std::string>& files, ReadTimeLimit limit, int parallelism, std::string cacheFolder)
   : Workers(parallelism > 0 ? parallelism
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
   , Limit(limit)
+  , CacheFolder(std::move(cacheFolder))
   , Parent(getpid())
 {
   for (const std::string& file : files)
@@ -122,6 +124,17 @@ void ModelLoader::addFile(const std::string& name, bool first)
     file.size = static_cast<std::uintmax_t>(info.st_size);
     file.limitSeconds = this->Limit.baseSeconds +
       this->Limit.secondsPerMegabyte * static_cast<double>(file.size) / 1e6;
+    // Read before: no worker needed.
+    const GeometryCache cache(this->CacheFolder);
+    const GeometryCache::Key key = cache.keyOf(name);
+    MeshFileContents cached = cache.find(key, GeometryCache::Full);
+    if (cached.geometry)
+    {
+      file.state = File::Done;
+      file.result.geometry = cached.geometry;
+      file.result.warning = cached.note;
+      file.coarse = cache.find(key, GeometryCache::Coarse).geometry;
+    }
   }
   if (file.state == File::Done)
   {
@@ -169,7 +182,7 @@ bool ModelLoader::startWorker(Worker& worker)
       }
     }
     close(ends[0]);
-    runWorker(ends[1], capture, this->Parent);
+    runWorker(ends[1], capture, this->Parent, this->CacheFolder);
   }
   close(ends[1]);
   if (pid < 0)

@@ -1,6 +1,9 @@
 #ifndef PEXORA_MODEL_LOADER_H
 #define PEXORA_MODEL_LOADER_H
 
+#include "GeometryCache.h"
+
+#include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
 
 #include <chrono>
@@ -9,8 +12,6 @@
 #include <string>
 #include <sys/types.h>
 #include <vector>
-
-class vtkPolyData;
 
 namespace pexora
 {
@@ -39,9 +40,11 @@ public:
     std::string warning;                   // what was left out of a shown file
   };
 
-  // Starts reading at once. Parallelism 0 means one worker per core.
-  explicit ModelLoader(
-    const std::vector<std::string>& files, ReadTimeLimit limit = {}, int parallelism = 0);
+  // Starts reading at once. Parallelism 0 means one worker per core. Files
+  // found in the geometry cache under `cacheFolder` need no worker; an empty
+  // folder turns the cache off.
+  explicit ModelLoader(const std::vector<std::string>& files, ReadTimeLimit limit = {},
+    int parallelism = 0, std::string cacheFolder = GeometryCache::defaultFolder());
   // Ends and reaps every worker still running.
   ~ModelLoader();
   ModelLoader(const ModelLoader&) = delete;
@@ -72,6 +75,7 @@ private:
   std::deque<size_t> Queue; // files not yet given to a worker, next first
   std::vector<Worker> Workers;
   ReadTimeLimit Limit;
+  std::string CacheFolder;
   pid_t Parent;
 };
 }

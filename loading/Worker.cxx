@@ -2,6 +2,7 @@
 
 #include "CanonicalMesh.h"
 #include "CoarseCopy.h"
+#include "GeometryCache.h"
 #include "ImportFailure.h"
 #include "MeshFile.h"
 #include "ModelSource.h"
@@ -84,16 +85,31 @@ std::string lossWarning(const CanonicalLosses& losses)
 
 // Meshes sent, kept until the viewer asks for their decimated copies: it
 // does once every file is read, so that decimating delays no file.
-using SentMeshes = std::map<std::string, CanonicalMesh>;
+struct SentMesh
+{
+  CanonicalMesh mesh;
+  std::string note;
+  GeometryCache::Key key; // taken before the import: a file changed since misses
+};
+using SentMeshes = std::map<std::string, SentMesh>;
 
-void sendCoarse(int socket, SentMeshes& sent, const std::string& fileName)
+void sendCoarse(int socket, SentMeshes& sent, const std::string& fileName, const GeometryCache& cache)
 {
   auto found = sent.find(fileName);
-  const CanonicalMesh coarse = found != sent.end() ? coarseCopy(found->second) : CanonicalMesh();
-  if (found != sent.end())
+  if (found == sent.end())
   {
-    sent.erase(found);
+    sendOrExit(socket, Reply::NoCoarse, std::string());
+    return;
   }
+  const SentMesh kept = std::move(found->second);
+  sent.erase(found);
+  const CanonicalMesh coarse = coarseCopy(kept.mesh);
+  // The full entry last: a start that finds it finds the copy too.
+  if (coarse.drawable())
+  {
+    cache.store(kept.key, GeometryCache::Coarse, coarse, std::string());
+  }
+  cache.store(kept.key, GeometryCache::Full, kept.mesh, kept.note);
   const int coarseFd = coarse.drawable() ? meshMemory(coarse, std::string()) : -1;
   if (coarseFd >= 0)
   {
@@ -108,9 +124,10 @@ void sendCoarse(int socket, SentMeshes& sent, const std::string& fileName)
 
 // Imports once; on success sends the shape and keeps it for its coarse copy.
 // Returns the reason when nothing was sent.
-std::string importAndSend(
-  int socket, int capture, const std::string& importPath, const std::string& fileName, SentMeshes& sent)
+std::string importAndSend(int socket, int capture, const std::string& importPath,
+  const std::string& fileName, SentMeshes& sent, const GeometryCache& cache)
 {
+  GeometryCache::Key key = cache.keyOf(fileName);
   const ImportedShape shape = importLastShape(importPath);
   if (shape.outcome == ImportedShape::NoActor)
   {
@@ -131,19 +148,20 @@ std::string importAndSend(
     return losses.cells > 0 ? "nothing drawable is left after leaving out its damaged faces"
                             : "its last shape has no faces, lines or points to draw";
   }
-  const int meshFd = meshMemory(mesh, lossWarning(losses));
+  const std::string warning = lossWarning(losses);
+  const int meshFd = meshMemory(mesh, warning);
   if (meshFd < 0)
   {
     return "no memory to pass its geometry on";
   }
-  sendOrExit(socket, Reply::Shape, lossWarning(losses), meshFd);
+  sendOrExit(socket, Reply::Shape, warning, meshFd);
   close(meshFd);
-  sent[fileName] = std::move(mesh);
+  sent[fileName] = SentMesh{ std::move(mesh), warning, std::move(key) };
   return std::string();
 }
 
-void readModel(
-  int socket, int capture, Request request, const std::string& fileName, SentMeshes& sent)
+void readModel(int socket, int capture, Request request, const std::string& fileName,
+  SentMeshes& sent, const GeometryCache& cache)
 {
   const bool rewrite = request == Request::ReadRewritten;
   const ModelSource source = openModelSource(fileName, rewrite);
@@ -157,7 +175,7 @@ void readModel(
     sendOrExit(socket, Reply::NoRewrite, std::string());
     return;
   }
-  const std::string reason = importAndSend(socket, capture, source.importPath, fileName, sent);
+  const std::string reason = importAndSend(socket, capture, source.importPath, fileName, sent, cache);
   if (reason.empty())
   {
     return;
@@ -173,7 +191,7 @@ void readModel(
   clearCapture(capture);
   const ModelSource rewritten = openModelSource(fileName, true);
   const std::string again =
-    rewritten.problem.empty() ? importAndSend(socket, capture, rewritten.importPath, fileName, sent) : rewritten.problem;
+    rewritten.problem.empty() ? importAndSend(socket, capture, rewritten.importPath, fileName, sent, cache) : rewritten.problem;
   if (!again.empty())
   {
     sendOrExit(socket, Reply::Failed, reason);
@@ -181,7 +199,7 @@ void readModel(
 }
 }
 
-void runWorker(int socket, int capture, pid_t viewer)
+void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFolder)
 {
 #ifdef __linux__
   // Ends with the viewer, even when the viewer is killed while loading.
@@ -204,6 +222,7 @@ void runWorker(int socket, int capture, pid_t viewer)
   dup2(capture, STDOUT_FILENO);
   dup2(capture, STDERR_FILENO);
 
+  const GeometryCache cache(cacheFolder);
   SentMeshes sent;
   Packet request;
   while (receivePacket(socket, request))
@@ -212,11 +231,11 @@ void runWorker(int socket, int capture, pid_t viewer)
     const auto kind = static_cast<Request>(request.kind);
     if (kind == Request::Coarse)
     {
-      sendCoarse(socket, sent, request.text);
+      sendCoarse(socket, sent, request.text, cache);
     }
     else
     {
-      readModel(socket, capture, kind, request.text, sent);
+      readModel(socket, capture, kind, request.text, sent, cache);
     }
   }
   // _exit: the viewer's buffers, atexit handlers and X connection are not ours.

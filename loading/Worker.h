@@ -1,6 +1,7 @@
 #ifndef PEXORA_WORKER_H
 #define PEXORA_WORKER_H
 
+#include <string>
 #include <sys/types.h>
 
 namespace pexora
@@ -10,8 +11,9 @@ namespace pexora
 // viewer closes its end; asked for it, send a decimated copy of a geometry
 // sent before, for moving frames. Everything the
 // importer and VTK print goes to `capture` (the viewer reads it when the
-// worker dies); nothing reaches the terminal.
-[[noreturn]] void runWorker(int socket, int capture, pid_t viewer);
+// worker dies); nothing reaches the terminal. Once decimated, a geometry and
+// its copy are also kept in the geometry cache under `cacheFolder`.
+[[noreturn]] void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFolder);
 }
 
 #endif

@@ -1,0 +1,141 @@
+#include "GeometryCache.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pexora
+{
+namespace
+{
+// Raised whenever the mesh format or the canonical form changes, so that
+// entries of an older viewer miss.
+constexpr std::uint64_t cacheVersion = 1;
+
+std::uint64_t fnv1a(const void* data, std::size_t size, std::uint64_t hash = 14695981039346656037ull)
+{
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (std::size_t i = 0; i < size; ++i)
+  {
+    hash = (hash ^ bytes[i]) * 1099511628211ull;
+  }
+  return hash;
+}
+
+std::uint64_t nanoseconds(const timespec& time)
+{
+  return static_cast<std::uint64_t>(time.tv_sec) * 1000000000ull + static_cast<std::uint64_t>(time.tv_nsec);
+}
+
+bool makeFolders(const std::string& folder)
+{
+  for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1))
+  {
+    const std::string part = folder.substr(0, slash);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+    {
+      return false;
+    }
+    if (slash == std::string::npos)
+    {
+      return true;
+    }
+  }
+}
+}
+
+std::string GeometryCache::defaultFolder()
+{
+  // The XDG rule: a relative XDG_CACHE_HOME is to be ignored.
+  const char* cacheHome = std::getenv("XDG_CACHE_HOME");
+  if (cacheHome && cacheHome[0] == '/')
+  {
+    return std::string(cacheHome) + "/pexora";
+  }
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/')
+  {
+    return std::string(home) + "/.cache/pexora";
+  }
+  return std::string();
+}
+
+GeometryCache::GeometryCache(std::string folder)
+  : Folder(std::move(folder))
+{
+}
+
+GeometryCache::Key GeometryCache::keyOf(const std::string& modelFile) const
+{
+  Key key;
+  char resolved[PATH_MAX];
+  struct stat info;
+  if (this->Folder.empty() || !realpath(modelFile.c_str(), resolved) || stat(resolved, &info) != 0 ||
+    !S_ISREG(info.st_mode))
+  {
+    return key;
+  }
+  const std::string path(resolved);
+  const std::uint64_t fields[] = { cacheVersion, static_cast<std::uint64_t>(info.st_dev),
+    static_cast<std::uint64_t>(info.st_ino), static_cast<std::uint64_t>(info.st_size),
+    nanoseconds(info.st_mtim), nanoseconds(info.st_ctim) };
+  const std::uint64_t pathHash = fnv1a(path.data(), path.size());
+  key.tag = { pathHash, fnv1a(fields, sizeof fields), static_cast<std::uint64_t>(info.st_size),
+    nanoseconds(info.st_mtim) };
+  char name[40];
+  std::snprintf(name, sizeof name, "%016llx-%016llx", static_cast<unsigned long long>(key.tag[0]),
+    static_cast<unsigned long long>(key.tag[1]));
+  key.name = name;
+  return key;
+}
+
+std::string GeometryCache::pathOf(const Key& key, Entry entry) const
+{
+  return this->Folder + "/" + key.name + (entry == Full ? ".mesh" : ".coarse.mesh");
+}
+
+MeshFileContents GeometryCache::find(const Key& key, Entry entry) const
+{
+  MeshFileContents contents;
+  if (key.name.empty())
+  {
+    return contents;
+  }
+  const int fd = open(this->pathOf(key, entry).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0)
+  {
+    return contents;
+  }
+  contents = readMeshFile(fd, key.tag);
+  close(fd);
+  return contents;
+}
+
+bool GeometryCache::store(
+  const Key& key, Entry entry, const CanonicalMesh& mesh, const std::string& note) const
+{
+  if (key.name.empty() || !makeFolders(this->Folder))
+  {
+    return false;
+  }
+  const std::string path = this->pathOf(key, entry);
+  const std::string temporary = path + "." + std::to_string(getpid()) + ".part";
+  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0)
+  {
+    return false;
+  }
+  const bool written = writeMeshFile(fd, mesh, note, key.tag);
+  const bool closed = close(fd) == 0;
+  if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0)
+  {
+    unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+}
