@@ -20,7 +20,7 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
     std::cerr << "PexoraBench: no X display to render on; run it under xvfb-run -a" << std::endl;
     return 1;
   }
-  pexora::Scene scene = pexora::buildScene();
+  pexora::Scene scene = pexora::buildScene(pexora::WindowOpening::WhileLoading);
   figures.putTimestamp("built_ns");
   pexora::showFirstFrame(scene);
   finishFrame(scene.window);

@@ -111,28 +111,59 @@ std::vector<std::string> modelFiles()
   return files;
 }
 
-Scene buildScene()
+namespace
 {
-  Scene scene;
-
-  // All 21 files are read at once, in child processes, before any window
-  // exists; the results are then taken in table order.
-  const std::vector<std::string> files = modelFiles();
-  auto sharedLoader = std::make_shared<ModelLoader>(files);
-  ModelLoader& loader = *sharedLoader;
-
+void addModels(Scene& scene, ModelLoader& loader)
+{
   for (const BarrelRow& row : barrelTable)
   {
     scene.barrelActors.push_back(makeModelActor(
       row.file, barrelColor[0], barrelColor[1], barrelColor[2], row.opacity, loader));
   }
-
   Volume deprived = makeVolumeActor(deprivedVolume, loader);
   scene.deprivedActor = deprived.actor;
   scene.deprivedProperty = deprived.property;
   Volume control = makeVolumeActor(controlVolume, loader);
   scene.controlActor = control.actor;
   scene.controlProperty = control.property;
+}
+
+// The renderer's props in their drawing order, models first.
+void addProps(Scene& scene)
+{
+  vtkRenderer* renderer = scene.renderer;
+  renderer->RemoveAllViewProps();
+  for (const auto& barrel : scene.barrelActors)
+  {
+    renderer->AddActor(barrel);
+  }
+  if (scene.deprivedActor)
+  {
+    renderer->AddActor(scene.deprivedActor);
+    renderer->AddActor(scene.controlActor);
+  }
+  renderer->AddActor(scene.c1Label);
+  renderer->AddActor(scene.e3Label);
+  renderer->AddActor(scene.axesActor);
+  renderer->AddActor(scene.creditActor);
+  renderer->AddActor(scene.displayModeCycler->modeLabel);
+}
+
+void faceLabelsToCamera(Scene& scene)
+{
+  scene.c1Label->SetCamera(scene.renderer->GetActiveCamera());
+  scene.e3Label->SetCamera(scene.renderer->GetActiveCamera());
+}
+}
+
+Scene buildScene(WindowOpening opening)
+{
+  Scene scene;
+
+  // All 21 files are read at once, in child processes, before any window
+  // exists; the results are taken in table order once the window is built.
+  const std::vector<std::string> files = modelFiles();
+  auto sharedLoader = std::make_shared<ModelLoader>(files);
 
   scene.e3Label = makeLabel(labelTable[0]);
   scene.c1Label = makeLabel(labelTable[1]);
@@ -140,16 +171,6 @@ Scene buildScene()
   scene.axesActor = makeAxes();
 
   vtkNew<vtkRenderer> renderer;
-  for (const auto& barrel : scene.barrelActors)
-  {
-    renderer->AddActor(barrel);
-  }
-  renderer->AddActor(scene.deprivedActor);
-  renderer->AddActor(scene.controlActor);
-  renderer->AddActor(scene.c1Label);
-  renderer->AddActor(scene.e3Label);
-  renderer->AddActor(scene.axesActor);
-  renderer->AddActor(scene.creditActor);
   renderer->SetBackground(1, 1, 1);
   // Translucent barrels and volumes in depth order: VTK's default blend loses
   // the order among translucent surfaces. Moving frames blend instead (see
@@ -174,16 +195,39 @@ Scene buildScene()
   scene.interactor = interactor;
 
   vtkNew<myEventClass> cycler;
-  cycler->deprivedProperty = scene.deprivedProperty;
-  cycler->controlProperty = scene.controlProperty;
   interactor->AddObserver(vtkCommand::MiddleButtonPressEvent, cycler, 0.0);
-  renderer->AddActor(cycler->modeLabel);
   scene.displayModeCycler = cycler;
 
   vtkNew<vtkCallbackCommand> spaceKey;
   spaceKey->SetCallback(onKeyPress);
   spaceKey->SetClientData(cycler);
   interactor->AddObserver(vtkCommand::KeyPressEvent, spaceKey);
+
+  vtkNew<vtkInteractorStyleTrackballCamera> style;
+  style->SetInteractor(interactor);
+  interactor->SetInteractorStyle(style);
+  scene.style = style;
+
+  vtkNew<vtkCamera> camera;
+  camera->SetFocalPoint(cameraFocalPoint[0], cameraFocalPoint[1], cameraFocalPoint[2]);
+  camera->SetPosition(cameraPosition[0], cameraPosition[1], cameraPosition[2]);
+  camera->SetViewUp(cameraViewUp[0], cameraViewUp[1], cameraViewUp[2]);
+  renderer->SetActiveCamera(camera);
+
+  if (opening == WindowOpening::WhileLoading)
+  {
+    // Window, GL context, shaders and texts cost about as much as reading the
+    // files: done while the workers read, they are paid for only once.
+    addProps(scene);
+    renderer->ResetCameraClippingRange();
+    faceLabelsToCamera(scene);
+    window->Render();
+  }
+
+  addModels(scene, *sharedLoader);
+  cycler->deprivedProperty = scene.deprivedProperty;
+  cycler->controlProperty = scene.controlProperty;
+  addProps(scene);
 
   // The workers send each decimated copy after its model; the loader lives
   // until the last copy is taken.
@@ -197,21 +241,12 @@ Scene buildScene()
   models.push_back(scene.controlActor);
   for (size_t i = 0; i < models.size(); ++i)
   {
-    levelOfDetail->watch(models[i], [sharedLoader, file = files[i]] { return sharedLoader->takeCoarse(file); });
+    levelOfDetail->watch(
+      models[i], [sharedLoader, file = files[i]] { return sharedLoader->takeCoarse(file); });
   }
   renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
   scene.levelOfDetail = levelOfDetail;
 
-  vtkNew<vtkInteractorStyleTrackballCamera> style;
-  style->SetInteractor(interactor);
-  interactor->SetInteractorStyle(style);
-  scene.style = style;
-
-  vtkNew<vtkCamera> camera;
-  camera->SetFocalPoint(cameraFocalPoint[0], cameraFocalPoint[1], cameraFocalPoint[2]);
-  camera->SetPosition(cameraPosition[0], cameraPosition[1], cameraPosition[2]);
-  camera->SetViewUp(cameraViewUp[0], cameraViewUp[1], cameraViewUp[2]);
-  renderer->SetActiveCamera(camera);
   // The camera's default clipping range (0.01 to 1000.01) would clip away the
   // whole scene 5000 units off; fit it once so the first frame shows it all.
   renderer->ResetCameraClippingRange();
@@ -223,8 +258,7 @@ void showFirstFrame(Scene& scene)
 {
   // Facing the camera before the first render: unturned, the vector text
   // would be seen exactly edge-on in the first frame.
-  scene.c1Label->SetCamera(scene.renderer->GetActiveCamera());
-  scene.e3Label->SetCamera(scene.renderer->GetActiveCamera());
+  faceLabelsToCamera(scene);
   scene.window->Render();
 }
 }

@@ -44,10 +44,15 @@ struct Scene
 // deprived and the control volume.
 std::vector<std::string> modelFiles();
 
+enum class WindowOpening
+{
+  AfterLoading, // nothing is rendered before showFirstFrame()
+  WhileLoading, // the window opens with the texts, labels and axes while the files are read
+};
+
 // Loads the models from vrmlData/ under the working directory and builds the
-// renderer, window, interactor, display-mode cycler and camera. Nothing is
-// rendered yet.
-Scene buildScene();
+// renderer, window, interactor, display-mode cycler and camera.
+Scene buildScene(WindowOpening opening = WindowOpening::AfterLoading);
 
 // Renders the first frame; the labels face the camera from it on.
 void showFirstFrame(Scene& scene);

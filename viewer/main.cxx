@@ -13,7 +13,7 @@ int main(int, char*[])
     return 1;
   }
 
-  pexora::Scene scene = pexora::buildScene();
+  pexora::Scene scene = pexora::buildScene(pexora::WindowOpening::WhileLoading);
   pexora::showFirstFrame(scene);
   // While the user looks at the first frame, not at the start of the first drag.
   scene.levelOfDetail->prepare();
