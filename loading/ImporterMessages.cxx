@@ -58,7 +58,7 @@ bool startsWith(std::string_view text, std::string_view start)
 // The message of a VTK error or warning line, without the log decorations
 // ("2026-12-16 08:05:19.189 (0.037s) [875E740] vtkVRMLImporter.cxx:845 ERR|")
 // and the object ("vtkVRMLImporter (0x55ec0310f8b0): "); empty for others.
-std::string_view vtkMessage(std::string_view line, bool afterErrorHeader)
+std::string_view vtkMessage(std::string_view line)
 {
   const size_t level = line.find("ERR| ");
   const size_t warning = line.find("WARN| ");
@@ -70,7 +70,7 @@ std::string_view vtkMessage(std::string_view line, bool afterErrorHeader)
   {
     line.remove_prefix(warning + 6);
   }
-  else if (!afterErrorHeader)
+  else
   {
     return {};
   }
@@ -114,7 +114,6 @@ std::string importerProblem(std::string_view capturedStandardError)
 {
   const std::string text = withoutEscapes(capturedStandardError);
   std::string parserLine, parserMessage, firstVtkMessage;
-  bool afterErrorHeader = false;
   size_t start = 0;
   while (start < text.size())
   {
@@ -134,15 +133,7 @@ std::string importerProblem(std::string_view capturedStandardError)
         colon == std::string_view::npos ? std::string() : std::string(trimmed(rest.substr(colon + 1)));
       continue;
     }
-    // Without VTK's logger, the output window writes "ERROR: In file, line N"
-    // and the message on the next line.
-    if (startsWith(line, "ERROR: In ") || startsWith(line, "Warning: In "))
-    {
-      afterErrorHeader = true;
-      continue;
-    }
-    const std::string_view message = vtkMessage(line, afterErrorHeader);
-    afterErrorHeader = false;
+    const std::string_view message = vtkMessage(line);
     if (!message.empty() && firstVtkMessage.empty())
     {
       firstVtkMessage = lowerFirst(message);

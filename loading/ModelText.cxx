@@ -97,6 +97,11 @@ std::string openRegular(const std::string& path, int& fd)
   return {};
 }
 
+std::string sizeText(size_t bytes)
+{
+  return bytes >= (1 << 20) ? std::to_string(bytes >> 20) + " MB" : std::to_string(bytes) + " bytes";
+}
+
 // Inflates every gzip member in `packed`; a problem when damaged or too big.
 std::string inflateGzip(std::string_view packed, size_t limit, std::string& out)
 {
@@ -118,8 +123,7 @@ std::string inflateGzip(std::string_view packed, size_t limit, std::string& out)
     out.append(buffer, sizeof buffer - stream.avail_out);
     if (out.size() > limit)
     {
-      problem = "it is gzip-compressed and inflates to more than " +
-        std::to_string(limit >> 20) + " MB";
+      problem = "it is gzip-compressed and inflates to more than " + sizeText(limit);
       break;
     }
     if (status == Z_STREAM_END)
