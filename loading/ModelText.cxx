@@ -4,6 +4,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -54,10 +55,17 @@ private:
   int Fd;
 };
 
-// Reads up to `limit` bytes (all when 0); false with errno on failure.
+// Appends up to `limit` bytes (all when 0); false with errno on failure.
+// The string is sized for the whole file at once: growing a 16 MB string
+// step by step costs more than reading it.
 bool readUpTo(int fd, size_t limit, std::string& out)
 {
-  out.clear();
+  struct stat status;
+  if (fstat(fd, &status) == 0 && status.st_size > 0)
+  {
+    const size_t fileSize = static_cast<size_t>(status.st_size);
+    out.reserve(limit == 0 ? fileSize : std::min(fileSize, limit));
+  }
   char buffer[1 << 16];
   while (limit == 0 || out.size() < limit)
   {
@@ -67,13 +75,9 @@ bool readUpTo(int fd, size_t limit, std::string& out)
     {
       continue;
     }
-    if (got < 0)
+    if (got <= 0)
     {
-      return false;
-    }
-    if (got == 0)
-    {
-      break;
+      return got == 0;
     }
     out.append(buffer, static_cast<size_t>(got));
   }
@@ -213,12 +217,10 @@ ModelText prepareModelText(const std::string& path, size_t inflateLimit)
   const bool whole = content.size() < headSize;
   if (!whole && (startsWith(content, gzipMagic) || startsWith(content, utf8Mark)))
   {
-    std::string rest;
-    if (!readUpTo(fd.get(), 0, rest))
+    if (!readUpTo(fd.get(), 0, content))
     {
       return unreadable(std::string("it cannot be read: ") + std::strerror(errno));
     }
-    content += rest;
   }
   // For a plain file the head was enough: the importer reads the file itself.
   return prepareModelBytes(content, inflateLimit);
@@ -234,6 +236,7 @@ bool readModelText(const std::string& path, const ModelText& prepared, std::stri
   int rawFd = -1;
   const bool opened = openRegular(path, rawFd).empty();
   const FileDescriptor fd(rawFd);
+  text.clear();
   return opened && readUpTo(fd.get(), 0, text);
 }
 }

@@ -208,6 +208,11 @@ const LegalCase legalCases[] = {
   { "combined.wrl.gz", false, true, 4, { 0, 4, 0, 8, 0, 2 } },
 };
 
+void PrintTo(const LegalCase& c, std::ostream* out)
+{
+  *out << c.file;
+}
+
 class LegalFile : public testing::TestWithParam<LegalCase>
 {
 };
@@ -263,6 +268,11 @@ const UnreadableCase unreadableCases[] = {
   { "damaged_gzip.wrl.gz", { "damaged gzip" } },
   { "parse_error.wrl", { "VRML parser stopped at line 7", "parse error", "coordIndx" } },
 };
+
+void PrintTo(const UnreadableCase& c, std::ostream* out)
+{
+  *out << c.file;
+}
 
 class UnreadableFile : public testing::TestWithParam<UnreadableCase>
 {
