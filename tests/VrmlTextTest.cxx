@@ -11,11 +11,13 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -337,6 +339,54 @@ TEST(ModelText, PlainVrmlGoesToTheImporterAsItIs)
   const pexora::ModelText headless = pexora::prepareModelBytes("Shape { geometry Box { } }\n");
   EXPECT_EQ(headless.source, pexora::ModelText::OriginalFile);
   EXPECT_FALSE(headless.vrml2);
+}
+
+TEST(ModelText, NamesOtherKindsByTheirFirstBytes)
+{
+  struct Case
+  {
+    std::string content;
+    const char* words;
+  };
+  const Case cases[] = {
+    { "ply\nformat ascii 1.0\nelement vertex 3\n", "PLY" },
+    { "solid part\n  facet normal 0 0 1\n", "STL" },
+    { "#Inventor V2.1 ascii\nSeparator { }\n", "Open Inventor" },
+    { "%PDF-1.4\n", "PDF" },
+    { std::string("PK\x03\x04\x14\0\0\0", 8), "ZIP" },
+    { "#VRML V3.0 utf8\nShape { }\n", "header" },
+    { "<?xml version=\"1.0\"?>\n<scene/>\n", "XML" },
+    { " \n\t\n", "blank" },
+    { "\xef\xbb\xbf#VRML V1.0 ascii\n", "VRML 1.0" },
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.content);
+    const pexora::ModelText prepared = pexora::prepareModelBytes(c.content);
+    EXPECT_EQ(prepared.source, pexora::ModelText::Unreadable);
+    EXPECT_NE(prepared.problem.find(c.words), std::string::npos) << prepared.problem;
+  }
+}
+
+TEST(ModelText, NamesFilesItCannotRead)
+{
+  const std::string folder =
+    (std::filesystem::temp_directory_path() / ("pexora-text-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(folder + "/folder.wrl");
+  ASSERT_EQ(mkfifo((folder + "/fifo.wrl").c_str(), 0600), 0);
+  const std::pair<std::string, const char*> cases[] = {
+    { folder + "/folder.wrl", "not a regular file" },
+    { folder + "/fifo.wrl", "not a regular file" }, // must not wait for a writer
+    { folder + "/missing.wrl", "cannot be opened: No such file" },
+  };
+  for (const auto& [path, words] : cases)
+  {
+    SCOPED_TRACE(path);
+    const pexora::ModelText prepared = pexora::prepareModelText(path);
+    EXPECT_EQ(prepared.source, pexora::ModelText::Unreadable);
+    EXPECT_NE(prepared.problem.find(words), std::string::npos) << prepared.problem;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(ModelText, GzipIsInflatedWithinItsLimit)
