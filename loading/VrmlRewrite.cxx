@@ -1,0 +1,776 @@
+#include "VrmlRewrite.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace pexora
+{
+namespace
+{
+struct Token
+{
+  enum Kind
+  {
+    Word,
+    Number,
+    String,
+    OpenBrace,
+    CloseBrace,
+    OpenBracket,
+    CloseBracket,
+  };
+  Kind kind = Word;
+  std::string_view text; // always a view into the original text
+  bool newlineBefore = false;
+};
+
+bool isWord(const Token& token, std::string_view text)
+{
+  return token.kind == Token::Word && token.text == text;
+}
+
+// Characters that end a word or number: VRML's whitespace (commas too),
+// comments, strings, brackets and braces.
+constexpr std::array<bool, 256> delimiters = [] {
+  std::array<bool, 256> table{};
+  for (const unsigned char c : std::string_view(" \t\r\n\f\v,#\"[]{}"))
+  {
+    table[c] = true;
+  }
+  return table;
+}();
+
+class TokenSource
+{
+public:
+  virtual ~TokenSource() = default;
+  virtual bool next(Token& token) = 0;
+  virtual bool peek(Token& token) = 0;
+};
+
+// Splits the text into tokens, dropping whitespace, commas and comments and
+// noting whether a line break came before each token.
+class Lexer : public TokenSource
+{
+public:
+  Lexer(std::string_view text, size_t start)
+    : Text(text)
+    , Position(start)
+  {
+  }
+
+  bool next(Token& token) override
+  {
+    if (this->HasPeeked)
+    {
+      this->HasPeeked = false;
+      token = this->Peeked;
+      return true;
+    }
+    return this->scan(token);
+  }
+
+  bool peek(Token& token) override
+  {
+    if (!this->HasPeeked)
+    {
+      this->HasPeeked = this->scan(this->Peeked);
+    }
+    token = this->Peeked;
+    return this->HasPeeked;
+  }
+
+private:
+  bool scan(Token& token)
+  {
+    const std::string_view text = this->Text;
+    size_t at = this->Position;
+    bool newline = false;
+    while (at < text.size())
+    {
+      const char c = text[at];
+      if (c == '\n')
+      {
+        newline = true;
+        ++at;
+      }
+      else if (c == '#')
+      {
+        const size_t end = text.find('\n', at);
+        at = end == std::string_view::npos ? text.size() : end;
+      }
+      else if (delimiters[static_cast<unsigned char>(c)] && c != '"' && c != '[' && c != ']' &&
+        c != '{' && c != '}')
+      {
+        ++at;
+      }
+      else
+      {
+        break;
+      }
+    }
+    if (at >= text.size())
+    {
+      this->Position = at;
+      return false;
+    }
+    token.newlineBefore = newline;
+    const size_t start = at;
+    const char c = text[at];
+    switch (c)
+    {
+      case '{': token.kind = Token::OpenBrace; ++at; break;
+      case '}': token.kind = Token::CloseBrace; ++at; break;
+      case '[': token.kind = Token::OpenBracket; ++at; break;
+      case ']': token.kind = Token::CloseBracket; ++at; break;
+      case '"':
+        token.kind = Token::String;
+        for (++at; at < text.size() && text[at] != '"'; ++at)
+        {
+          at += text[at] == '\\';
+        }
+        at = std::min(at + 1, text.size());
+        break;
+      default:
+      {
+        while (at < text.size() && !delimiters[static_cast<unsigned char>(text[at])])
+        {
+          ++at;
+        }
+        const char next = at > start + 1 ? text[start + 1] : ' ';
+        const bool sign = c == '+' || c == '-' || c == '.';
+        token.kind = (c >= '0' && c <= '9') || (sign && ((next >= '0' && next <= '9') || next == '.'))
+          ? Token::Number
+          : Token::Word;
+      }
+    }
+    token.text = text.substr(start, at - start);
+    this->Position = at;
+    return true;
+  }
+
+  std::string_view Text;
+  size_t Position;
+  Token Peeked;
+  bool HasPeeked = false;
+};
+
+// Replays tokens kept from a PROTO body.
+class TokenList : public TokenSource
+{
+public:
+  explicit TokenList(const std::vector<Token>& tokens)
+    : Tokens(tokens)
+  {
+  }
+  bool next(Token& token) override
+  {
+    if (this->Next >= this->Tokens.size())
+    {
+      return false;
+    }
+    token = this->Tokens[this->Next++];
+    return true;
+  }
+  bool peek(Token& token) override
+  {
+    if (this->Next >= this->Tokens.size())
+    {
+      return false;
+    }
+    token = this->Tokens[this->Next];
+    return true;
+  }
+
+private:
+  const std::vector<Token>& Tokens;
+  size_t Next = 0;
+};
+
+// How many numbers make one value of a field, and whether it is an MF field.
+// An empty node name matches any node; a node's own entry comes first.
+struct FieldShape
+{
+  std::string_view node;
+  std::string_view field;
+  size_t tuple; // 0: not known
+  bool multiple;
+};
+const FieldShape fieldShapes[] = {
+  { "Coordinate", "point", 3, true },
+  { "TextureCoordinate", "point", 2, true },
+  { "Normal", "vector", 3, true },
+  { "Color", "color", 3, true },
+  { "", "coordIndex", 1, true },
+  { "", "colorIndex", 1, true },
+  { "", "normalIndex", 1, true },
+  { "", "texCoordIndex", 1, true },
+  { "ElevationGrid", "height", 1, true },
+  { "Extrusion", "crossSection", 2, true },
+  { "Extrusion", "orientation", 4, true },
+  { "Extrusion", "scale", 2, true },
+  { "Extrusion", "spine", 3, true },
+  { "", "key", 1, true },
+  { "PositionInterpolator", "keyValue", 3, true },
+  { "ColorInterpolator", "keyValue", 3, true },
+  { "CoordinateInterpolator", "keyValue", 3, true },
+  { "NormalInterpolator", "keyValue", 3, true },
+  { "OrientationInterpolator", "keyValue", 4, true },
+  { "ScalarInterpolator", "keyValue", 1, true },
+  { "LOD", "range", 1, true },
+  { "Background", "groundAngle", 1, true },
+  { "Background", "skyAngle", 1, true },
+  { "Background", "groundColor", 3, true },
+  { "Background", "skyColor", 3, true },
+  { "NavigationInfo", "avatarSize", 1, true },
+  { "Text", "length", 1, true },
+  { "TextureTransform", "center", 2, false },
+  { "TextureTransform", "scale", 2, false },
+  { "TextureTransform", "translation", 2, false },
+  { "PlaneSensor", "maxPosition", 2, false },
+  { "PlaneSensor", "minPosition", 2, false },
+  { "", "translation", 3, false },
+  { "", "scale", 3, false },
+  { "", "center", 3, false },
+  { "", "rotation", 4, false },
+  { "", "scaleOrientation", 4, false },
+  { "", "bboxCenter", 3, false },
+  { "", "bboxSize", 3, false },
+  { "", "diffuseColor", 3, false },
+  { "", "emissiveColor", 3, false },
+  { "", "specularColor", 3, false },
+  { "", "color", 3, false },
+  { "", "position", 3, false },
+  { "", "orientation", 4, false },
+  { "", "direction", 3, false },
+  { "", "location", 3, false },
+  { "", "attenuation", 3, false },
+  { "", "size", 3, false },
+  { "", "axisOfRotation", 3, false },
+};
+
+FieldShape fieldShape(std::string_view node, std::string_view field)
+{
+  for (const FieldShape& shape : fieldShapes)
+  {
+    if (shape.field == field && (shape.node == node || shape.node.empty()))
+    {
+      return shape;
+    }
+  }
+  return { node, field, 0, false };
+}
+
+// How many numbers one value of a PROTO field's declared type holds.
+size_t numbersPerValue(std::string_view type)
+{
+  const std::string_view base = type.size() > 2 ? type.substr(2) : type;
+  if (base == "Vec3f" || base == "Color")
+  {
+    return 3;
+  }
+  if (base == "Vec2f")
+  {
+    return 2;
+  }
+  if (base == "Rotation")
+  {
+    return 4;
+  }
+  return 1;
+}
+
+// Writes tokens back as text: one space or one line break between tokens,
+// line breaks moved out of number tuples, brackets added around a bare
+// one-value MF field.
+class Writer
+{
+public:
+  explicit Writer(std::string& out)
+    : Out(out)
+  {
+  }
+
+  void write(const Token& token)
+  {
+    this->PendingNewline = this->PendingNewline || token.newlineBefore;
+    if (token.kind == Token::Number)
+    {
+      this->number(token);
+      return;
+    }
+    if (!this->Frames.empty() && this->Frames.back().kind == Frame::Value)
+    {
+      this->closeValue();
+    }
+    const bool fieldPosition = !this->Frames.empty() && this->Frames.back().kind == Frame::Node;
+    this->separate();
+    this->Out += token.text;
+    switch (token.kind)
+    {
+      case Token::Word:
+      {
+        const bool named = this->AfterDefOrUse;
+        this->AfterDefOrUse = token.text == "DEF" || token.text == "USE";
+        this->FieldWord = fieldPosition && !named && !this->AfterDefOrUse && token.text != "IS";
+        this->LastWord = token.text;
+        return;
+      }
+      case Token::OpenBrace:
+        this->Frames.push_back({ Frame::Node, this->LastWord, 0, false, 0 });
+        break;
+      case Token::OpenBracket:
+      {
+        const FieldShape shape = this->FieldWord ? fieldShape(this->nodeType(), this->LastWord)
+                                                 : FieldShape{ {}, {}, 0, false };
+        this->Frames.push_back({ Frame::List, {}, shape.tuple, false, 0 });
+        break;
+      }
+      case Token::CloseBrace:
+      case Token::CloseBracket:
+      {
+        const Frame::Kind opened = token.kind == Token::CloseBrace ? Frame::Node : Frame::List;
+        if (!this->Frames.empty() && this->Frames.back().kind == opened)
+        {
+          this->Frames.pop_back();
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    this->FieldWord = false;
+    this->AfterDefOrUse = false;
+  }
+
+  void finish()
+  {
+    if (!this->Frames.empty() && this->Frames.back().kind == Frame::Value)
+    {
+      this->closeValue();
+    }
+    this->Out += '\n';
+  }
+
+private:
+  struct Frame
+  {
+    enum Kind
+    {
+      Node,
+      List,
+      Value, // the numbers of a field value written without brackets
+    };
+    Kind kind;
+    std::string_view type; // Node: its type name
+    size_t tuple;          // numbers per value, 0 when not known
+    bool bracketed;        // Value: brackets were added around it
+    size_t count;          // numbers so far
+  };
+
+  std::string_view nodeType() const
+  {
+    return this->Frames.empty() ? std::string_view() : this->Frames.back().type;
+  }
+
+  void separate()
+  {
+    this->Out += this->PendingNewline ? '\n' : ' ';
+    this->PendingNewline = false;
+  }
+
+  void number(const Token& token)
+  {
+    if (this->FieldWord)
+    {
+      this->FieldWord = false;
+      const FieldShape shape = fieldShape(this->nodeType(), this->LastWord);
+      this->separate();
+      const bool bracketed = shape.multiple && shape.tuple > 0;
+      if (bracketed)
+      {
+        this->Out += "[ ";
+      }
+      this->Frames.push_back({ Frame::Value, {}, shape.tuple, bracketed, 0 });
+    }
+    else if (!this->Frames.empty() && this->Frames.back().kind != Frame::Node &&
+      this->Frames.back().count > 0)
+    {
+      const Frame& frame = this->Frames.back();
+      if (frame.tuple == 0 || frame.count % frame.tuple == 0)
+      {
+        if (frame.tuple > 0 && frame.kind == Frame::List)
+        {
+          this->Out += ',';
+        }
+        this->separate();
+      }
+      else
+      {
+        this->Out += ' ';
+      }
+    }
+    else
+    {
+      this->separate();
+    }
+    this->Out += token.text;
+    this->AfterDefOrUse = false;
+    if (this->Frames.empty() || this->Frames.back().kind == Frame::Node)
+    {
+      return;
+    }
+    Frame& frame = this->Frames.back();
+    ++frame.count;
+    if (frame.kind == Frame::Value && frame.tuple > 0 && frame.count == frame.tuple)
+    {
+      this->closeValue();
+    }
+  }
+
+  void closeValue()
+  {
+    if (this->Frames.back().bracketed)
+    {
+      this->Out += " ]";
+    }
+    this->Frames.pop_back();
+  }
+
+  std::string& Out;
+  std::vector<Frame> Frames;
+  std::string_view LastWord;
+  bool FieldWord = false; // the last token was a field name
+  bool AfterDefOrUse = false;
+  bool PendingNewline = false;
+};
+
+struct ProtoField
+{
+  std::string_view kind; // field, exposedField, eventIn, eventOut
+  std::string_view type;
+  std::string_view name;
+  std::vector<Token> value; // the default, empty for events
+};
+
+struct Proto
+{
+  std::vector<ProtoField> fields;
+  std::vector<Token> body;
+};
+
+// Instances inside PROTO bodies that refer to themselves must end somewhere.
+constexpr int maximumExpansionDepth = 64;
+
+class Rewriter
+{
+public:
+  Rewriter(std::string& out, size_t limit)
+    : Out(out)
+    , Limit(limit)
+    , Output(out)
+  {
+  }
+
+  // Writes the tokens of `in`, taking PROTO declarations and expanding
+  // instances. False with Problem set when it cannot go on.
+  bool run(TokenSource& in, int depth)
+  {
+    Token token;
+    while (in.next(token))
+    {
+      if (this->Out.size() > this->Limit)
+      {
+        return this->fail("its rewrite grows past " + std::to_string(this->Limit >> 20) + " MB");
+      }
+      if (isWord(token, "PROTO") && !this->declareProto(in))
+      {
+        return false;
+      }
+      if (isWord(token, "PROTO"))
+      {
+        continue;
+      }
+      Token next;
+      const auto proto = token.kind == Token::Word ? this->Protos.find(token.text) : this->Protos.end();
+      if (proto != this->Protos.end() && in.peek(next) && next.kind == Token::OpenBrace)
+      {
+        if (!this->expand(token, proto->second, in, depth))
+        {
+          return false;
+        }
+        continue;
+      }
+      this->Output.write(token);
+    }
+    return true;
+  }
+
+  void finish() { this->Output.finish(); }
+
+  std::string Problem;
+
+private:
+  bool fail(std::string problem)
+  {
+    this->Problem = std::move(problem);
+    return false;
+  }
+
+  // Copies one bracketed or braced group, from its opening token on.
+  static bool readGroup(TokenSource& in, std::vector<Token>& out)
+  {
+    int depth = 0;
+    Token token;
+    while (in.next(token))
+    {
+      out.push_back(token);
+      depth += token.kind == Token::OpenBrace || token.kind == Token::OpenBracket;
+      depth -= token.kind == Token::CloseBrace || token.kind == Token::CloseBracket;
+      if (depth == 0)
+      {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // One field value of the given type: a bracketed list, a node, or as many
+  // bare numbers as one value holds.
+  static bool readValue(TokenSource& in, std::string_view type, std::vector<Token>& out)
+  {
+    Token token;
+    if (!in.peek(token))
+    {
+      return false;
+    }
+    if (token.kind == Token::OpenBracket)
+    {
+      return readGroup(in, out);
+    }
+    if (token.kind == Token::Number)
+    {
+      size_t count = numbersPerValue(type);
+      for (size_t i = 0; i < count && in.peek(token) && token.kind == Token::Number; ++i)
+      {
+        in.next(token);
+        out.push_back(token);
+        if (type == "SFImage" && i == 2)
+        {
+          // width, height, components, then width * height pixels
+          count += std::strtoull(std::string(out[out.size() - 3].text).c_str(), nullptr, 0) *
+            std::strtoull(std::string(out[out.size() - 2].text).c_str(), nullptr, 0);
+        }
+      }
+      return true;
+    }
+    in.next(token);
+    out.push_back(token);
+    if (isWord(token, "DEF") || isWord(token, "USE"))
+    {
+      if (!in.next(token))
+      {
+        return false;
+      }
+      out.push_back(token);
+      if (isWord(out[out.size() - 2], "USE") || !in.next(token))
+      {
+        return isWord(out[out.size() - 2], "USE");
+      }
+      out.push_back(token);
+    }
+    // A node type is followed by its braced fields.
+    if (token.kind == Token::Word && in.peek(token) && token.kind == Token::OpenBrace)
+    {
+      return readGroup(in, out);
+    }
+    return true;
+  }
+
+  bool declareProto(TokenSource& in)
+  {
+    Token name, token;
+    if (!in.next(name) || name.kind != Token::Word || !in.next(token) ||
+      token.kind != Token::OpenBracket)
+    {
+      return this->fail("a PROTO declaration in it is malformed");
+    }
+    const std::string incomplete =
+      "the PROTO declaration of " + std::string(name.text) + " in it is incomplete";
+    Proto proto;
+    while (in.next(token) && token.kind != Token::CloseBracket)
+    {
+      ProtoField field;
+      field.kind = token.text;
+      Token type, fieldName;
+      if (!in.next(type) || !in.next(fieldName))
+      {
+        return this->fail(incomplete);
+      }
+      field.type = type.text;
+      field.name = fieldName.text;
+      if ((field.kind == "field" || field.kind == "exposedField") &&
+        !readValue(in, field.type, field.value))
+      {
+        return this->fail(incomplete);
+      }
+      proto.fields.push_back(std::move(field));
+    }
+    if (token.kind != Token::CloseBracket || !in.peek(token) || token.kind != Token::OpenBrace ||
+      !readGroup(in, proto.body))
+    {
+      return this->fail(incomplete);
+    }
+    // Without its own braces the body is what remains.
+    proto.body.erase(proto.body.begin());
+    proto.body.pop_back();
+    this->Protos[name.text] = std::move(proto);
+    return true;
+  }
+
+  bool expand(const Token& name, const Proto& proto, TokenSource& in, int depth)
+  {
+    if (depth >= maximumExpansionDepth)
+    {
+      return this->fail("its PROTO instances nest more than " +
+        std::to_string(maximumExpansionDepth) + " deep");
+    }
+    const std::string protoName(name.text);
+    Token token;
+    in.next(token); // the opening brace
+    std::map<std::string_view, std::vector<Token>> values;
+    while (in.next(token) && token.kind != Token::CloseBrace)
+    {
+      const ProtoField* field = nullptr;
+      for (const ProtoField& candidate : proto.fields)
+      {
+        field = candidate.name == token.text ? &candidate : field;
+      }
+      if (!field)
+      {
+        return this->fail("an instance of " + protoName + " in it sets " +
+          std::string(token.text) + ", which " + protoName + " does not declare");
+      }
+      std::vector<Token>& value = values[field->name];
+      value.clear();
+      if (!readValue(in, field->type, value))
+      {
+        return this->fail("an instance of " + protoName + " in it is incomplete");
+      }
+    }
+    if (token.kind != Token::CloseBrace)
+    {
+      return this->fail("an instance of " + protoName + " in it is incomplete");
+    }
+
+    std::vector<Token> body;
+    body.reserve(proto.body.size());
+    for (size_t i = 0; i < proto.body.size(); ++i)
+    {
+      const Token& bodyToken = proto.body[i];
+      if (!isWord(bodyToken, "IS") || i + 1 == proto.body.size())
+      {
+        body.push_back(bodyToken);
+        continue;
+      }
+      const std::string_view linked = proto.body[++i].text;
+      const auto given = values.find(linked);
+      const std::vector<Token>* value = given != values.end() ? &given->second : nullptr;
+      for (const ProtoField& field : proto.fields)
+      {
+        value = !value && field.name == linked ? &field.value : value;
+      }
+      if (value && !value->empty())
+      {
+        body.insert(body.end(), value->begin(), value->end());
+      }
+      else if (!body.empty())
+      {
+        body.pop_back(); // an event link: the inner event name goes with it
+      }
+    }
+    body.resize(firstNodeEnd(body));
+    TokenList replay(body);
+    return this->run(replay, depth + 1);
+  }
+
+  // Where the first node of a PROTO body ends (declarations before it kept):
+  // the other nodes of a body are not drawn.
+  static size_t firstNodeEnd(const std::vector<Token>& body)
+  {
+    size_t at = 0;
+    auto skipGroup = [&body](size_t from) {
+      int depth = 0;
+      for (size_t i = from; i < body.size(); ++i)
+      {
+        depth += body[i].kind == Token::OpenBrace || body[i].kind == Token::OpenBracket;
+        depth -= body[i].kind == Token::CloseBrace || body[i].kind == Token::CloseBracket;
+        if (depth == 0)
+        {
+          return i + 1;
+        }
+      }
+      return body.size();
+    };
+    while (at < body.size())
+    {
+      if (isWord(body[at], "PROTO"))
+      {
+        at = skipGroup(skipGroup(at + 2));
+      }
+      else if (isWord(body[at], "EXTERNPROTO"))
+      {
+        at = skipGroup(at + 2);
+        at += at < body.size() && body[at].kind == Token::OpenBracket ? 0 : 1;
+        at = at < body.size() && body[at].kind == Token::OpenBracket ? skipGroup(at) : at;
+      }
+      else if (isWord(body[at], "USE"))
+      {
+        return std::min(at + 2, body.size());
+      }
+      else if (isWord(body[at], "DEF"))
+      {
+        at += 2;
+      }
+      else
+      {
+        return at + 1 < body.size() ? skipGroup(at + 1) : body.size();
+      }
+    }
+    return body.size();
+  }
+
+  std::string& Out;
+  size_t Limit;
+  Writer Output;
+  std::map<std::string_view, Proto> Protos;
+};
+}
+
+VrmlRewrite rewriteVrml(std::string_view text, size_t outputLimit)
+{
+  VrmlRewrite result;
+  result.text.reserve(text.size() + text.size() / 8);
+  // The header line stays as it is: the importer checks it.
+  size_t start = 0;
+  if (text.substr(0, 5) == "#VRML")
+  {
+    start = std::min(text.find('\n'), text.size());
+    result.text.assign(text.substr(0, start));
+  }
+  Lexer lexer(text, start);
+  Rewriter rewriter(result.text, outputLimit);
+  if (!rewriter.run(lexer, 0))
+  {
+    result.problem = rewriter.Problem;
+    result.text.clear();
+    return result;
+  }
+  rewriter.finish();
+  result.ok = true;
+  return result;
+}
+}

@@ -1,0 +1,562 @@
+#include "ImporterMessages.h"
+#include "ModelText.h"
+#include "VrmlImport.h"
+#include "VrmlRewrite.h"
+
+#include <vtkPolyData.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+std::string fixture(const std::string& name)
+{
+  return std::string(PEXORA_TEST_DATA_DIR) + "/" + name;
+}
+
+std::string fileContent(const std::string& path)
+{
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// Bytes in a memory file, readable by path as the worker hands them over.
+class MemoryFile
+{
+public:
+  explicit MemoryFile(const std::string& bytes)
+    : Fd(memfd_create("pexora-model", MFD_CLOEXEC))
+  {
+    size_t written = 0;
+    while (this->Fd >= 0 && written < bytes.size())
+    {
+      const ssize_t n = write(this->Fd, bytes.data() + written, bytes.size() - written);
+      if (n <= 0)
+      {
+        break;
+      }
+      written += static_cast<size_t>(n);
+    }
+  }
+  ~MemoryFile()
+  {
+    if (this->Fd >= 0)
+    {
+      close(this->Fd);
+    }
+  }
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  std::string path() const { return "/proc/self/fd/" + std::to_string(this->Fd); }
+
+private:
+  int Fd;
+};
+
+std::string readAll(int fd)
+{
+  std::string text;
+  char buffer[4096];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0)
+  {
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return text;
+}
+
+struct ChildImport
+{
+  int signal = 0;     // the signal that ended the importer, 0 when it returned
+  bool shape = false; // it gave the last shape's poly data
+  long long points = 0;
+  std::array<double, 6> bounds{};
+  std::string standardError; // all the importer wrote there
+};
+
+// Runs the importer in a child process, as the worker does: it crashes on
+// some of these files.
+ChildImport importInChild(const std::string& path)
+{
+  int resultPipe[2], errorPipe[2];
+  if (pipe(resultPipe) != 0 || pipe(errorPipe) != 0)
+  {
+    ADD_FAILURE() << "no pipe";
+    return {};
+  }
+  const pid_t child = fork();
+  if (child == 0)
+  {
+    dup2(errorPipe[1], STDERR_FILENO);
+    close(errorPipe[0]);
+    close(resultPipe[0]);
+    const pexora::ImportedShape imported = pexora::importLastShape(path);
+    char line[512];
+    int length = std::snprintf(line, sizeof line, "none");
+    if (imported.outcome == pexora::ImportedShape::Shape)
+    {
+      double b[6];
+      imported.geometry->GetBounds(b);
+      length = std::snprintf(line, sizeof line, "%lld %.9g %.9g %.9g %.9g %.9g %.9g",
+        static_cast<long long>(imported.geometry->GetNumberOfPoints()), b[0], b[1], b[2], b[3], b[4],
+        b[5]);
+    }
+    const ssize_t written = write(resultPipe[1], line, static_cast<size_t>(length));
+    _exit(written == length ? 0 : 1);
+  }
+  close(resultPipe[1]);
+  close(errorPipe[1]);
+  ChildImport result;
+  result.standardError = readAll(errorPipe[0]);
+  std::istringstream words(readAll(resultPipe[0]));
+  int status = 0;
+  waitpid(child, &status, 0);
+  result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  result.shape = static_cast<bool>(words >> result.points);
+  for (double& bound : result.bounds)
+  {
+    words >> bound;
+  }
+  return result;
+}
+
+// What the worker does with one file: prepare it, import it, and when that
+// fails on a VRML 2.0 file, import the rewrite once more.
+struct Shown
+{
+  ChildImport import;
+  std::string problem;
+  bool rewritten = false;
+};
+
+Shown showFile(const std::string& path)
+{
+  Shown shown;
+  const pexora::ModelText prepared = pexora::prepareModelText(path);
+  if (prepared.source == pexora::ModelText::Unreadable)
+  {
+    shown.problem = prepared.problem;
+    return shown;
+  }
+  const MemoryFile preparedBytes(prepared.bytes);
+  shown.import =
+    importInChild(prepared.source == pexora::ModelText::Bytes ? preparedBytes.path() : path);
+  if (shown.import.shape)
+  {
+    return shown;
+  }
+  const std::string firstProblem = pexora::importerProblem(shown.import.standardError);
+  std::string text;
+  if (!prepared.vrml2 || !pexora::readModelText(path, prepared, text))
+  {
+    shown.problem = firstProblem;
+    return shown;
+  }
+  const pexora::VrmlRewrite rewrite = pexora::rewriteVrml(text);
+  if (!rewrite.ok)
+  {
+    shown.problem = firstProblem.empty() ? rewrite.problem : firstProblem;
+    return shown;
+  }
+  const MemoryFile rewrittenBytes(rewrite.text);
+  shown.import = importInChild(rewrittenBytes.path());
+  shown.rewritten = true;
+  shown.problem = shown.import.shape ? std::string() : firstProblem;
+  return shown;
+}
+
+// Legal VRML 2.0 that VTK's importer cannot read as it is, and what it shows
+// once prepared (and rewritten where needed).
+struct LegalCase
+{
+  const char* file;
+  bool crashes; // the bare importer crashes; else it gives up ("parse error" or no actor)
+  bool needsRewrite;
+  long long points;
+  std::array<double, 6> bounds;
+};
+
+const LegalCase legalCases[] = {
+  // Segmentation fault in the importer.
+  { "commas_in_triple.wrl", true, true, 3, { 0, 10, 0, 20, 0, 0 } },
+  { "tabs_in_triple.wrl", true, true, 3, { 0, 10, 0, 20, 0, 5 } },
+  { "triple_over_lines.wrl", true, true, 3, { -1, 10, 0, 20, 0, 0 } },
+  { "sfvec3f_commas.wrl", true, true, 24, { -0.5, 0.5, -0.5, 0.5, -0.5, 0.5 } },
+  { "sfcolor_commas.wrl", true, true, 3, { 0, 10, 0, 20, 0, 0 } },
+  { "one_value_point.wrl", true, true, 1, { 5, 5, 6, 6, 7, 7 } },
+  { "one_value_color.wrl", true, true, 4, { 0, 10, 0, 20, 0, 0 } },
+  { "proto_values.wrl", true, true, 3, { -5, 15, 0, 30, 0, 2 } },
+  { "proto_defaults.wrl", true, true, 3, { 0, 10, 0, 20, 0, 0 } },
+  // No actor: the importer refuses the byte-order mark silently.
+  { "byte_order_mark.wrl", false, false, 4, { 0, 10, 0, 20, 0, 0 } },
+  // "Error near line 1: parse error" on the compressed bytes.
+  { "gzip.wrl.gz", false, false, 4, { 0, 10, 0, 20, 0, 30 } },
+  { "combined.wrl.gz", false, true, 4, { 0, 4, 0, 8, 0, 2 } },
+};
+
+void PrintTo(const LegalCase& c, std::ostream* out)
+{
+  *out << c.file;
+}
+
+class LegalFile : public testing::TestWithParam<LegalCase>
+{
+};
+
+TEST_P(LegalFile, ShowsItsGeometryOncePreparedAndRewritten)
+{
+  const LegalCase& c = GetParam();
+  const std::string path = fixture(std::string("legal/") + c.file);
+
+  const ChildImport bare = importInChild(path);
+  EXPECT_FALSE(bare.shape) << "the importer reads it as it is";
+  EXPECT_EQ(bare.signal != 0, c.crashes) << "signal " << bare.signal;
+
+  const Shown shown = showFile(path);
+  EXPECT_EQ(shown.problem, "");
+  EXPECT_EQ(shown.rewritten, c.needsRewrite);
+  ASSERT_TRUE(shown.import.shape) << "signal " << shown.import.signal;
+  EXPECT_EQ(shown.import.points, c.points);
+  for (size_t i = 0; i < c.bounds.size(); ++i)
+  {
+    EXPECT_NEAR(shown.import.bounds[i], c.bounds[i], 1e-6) << "bound " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, LegalFile, testing::ValuesIn(legalCases),
+  [](const testing::TestParamInfo<LegalCase>& info) {
+    std::string name = info.param.file;
+    for (char& c : name)
+    {
+      c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+  });
+
+// Files that cannot be shown, and the words their reason must hold.
+struct UnreadableCase
+{
+  const char* file;
+  std::vector<std::string> words;
+};
+
+const UnreadableCase unreadableCases[] = {
+  { "vrml1.wrl", { "VRML 1.0", "only VRML 2.0" } },
+  { "x3d_xml.wrl", { "X3D", "XML" } },
+  { "x3d_classic.wrl", { "X3D", "classic" } },
+  { "html_page.wrl", { "HTML page" } },
+  { "obj.wrl", { "OBJ" } },
+  { "lfs_pointer.wrl", { "Git LFS pointer", "git lfs pull" } },
+  { "utf16.wrl", { "UTF-16", "save it as UTF-8" } },
+  { "utf16_no_mark.wrl", { "UTF-16", "save it as UTF-8" } },
+  { "binary.wrl", { "binary" } },
+  { "empty.wrl", { "empty" } },
+  { "damaged_gzip.wrl.gz", { "damaged gzip" } },
+  { "parse_error.wrl", { "VRML parser stopped at line 7", "parse error", "coordIndx" } },
+};
+
+void PrintTo(const UnreadableCase& c, std::ostream* out)
+{
+  *out << c.file;
+}
+
+class UnreadableFile : public testing::TestWithParam<UnreadableCase>
+{
+};
+
+TEST_P(UnreadableFile, GetsItsReason)
+{
+  const UnreadableCase& c = GetParam();
+  const Shown shown = showFile(fixture(std::string("unreadable/") + c.file));
+  EXPECT_FALSE(shown.import.shape);
+  for (const std::string& word : c.words)
+  {
+    EXPECT_NE(shown.problem.find(word), std::string::npos) << shown.problem;
+  }
+  // One line, as the text after "Cannot show <file>: ".
+  ASSERT_FALSE(shown.problem.empty());
+  EXPECT_TRUE(std::islower(static_cast<unsigned char>(shown.problem[0]))) << shown.problem;
+  EXPECT_NE(shown.problem.back(), '.');
+  EXPECT_EQ(shown.problem.find_first_of("\n\x1b"), std::string::npos) << shown.problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, UnreadableFile, testing::ValuesIn(unreadableCases),
+  [](const testing::TestParamInfo<UnreadableCase>& info) {
+    std::string name = info.param.file;
+    for (char& c : name)
+    {
+      c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+  });
+
+TEST(UnreadableFile, NestedDeeperThanTheParserStack)
+{
+  std::string text = "#VRML V2.0 utf8\n";
+  for (int i = 0; i < 1200; ++i)
+  {
+    text += "Group { children [\n";
+  }
+  text += "Shape { geometry Box { } }\n";
+  for (int i = 0; i < 1200; ++i)
+  {
+    text += "] }\n";
+  }
+  const MemoryFile file(text);
+  const Shown shown = showFile(file.path());
+  EXPECT_FALSE(shown.import.shape);
+  EXPECT_NE(shown.problem.find("nest too deeply"), std::string::npos) << shown.problem;
+}
+
+TEST(ModelText, PlainVrmlGoesToTheImporterAsItIs)
+{
+  const std::string files[] = { fixture("one_shape.wrl"), fixture("legal/tabs_in_triple.wrl") };
+  for (const std::string& file : files)
+  {
+    SCOPED_TRACE(file);
+    const pexora::ModelText prepared = pexora::prepareModelText(file);
+    EXPECT_EQ(prepared.source, pexora::ModelText::OriginalFile);
+    EXPECT_TRUE(prepared.vrml2);
+    EXPECT_TRUE(prepared.bytes.empty());
+  }
+  // Text without the header that is nothing else is still tried, as before.
+  const pexora::ModelText headless = pexora::prepareModelBytes("Shape { geometry Box { } }\n");
+  EXPECT_EQ(headless.source, pexora::ModelText::OriginalFile);
+  EXPECT_FALSE(headless.vrml2);
+}
+
+TEST(ModelText, NamesOtherKindsByTheirFirstBytes)
+{
+  struct Case
+  {
+    std::string content;
+    const char* words;
+  };
+  const Case cases[] = {
+    { "ply\nformat ascii 1.0\nelement vertex 3\n", "PLY" },
+    { "solid part\n  facet normal 0 0 1\n", "STL" },
+    { "#Inventor V2.1 ascii\nSeparator { }\n", "Open Inventor" },
+    { "%PDF-1.4\n", "PDF" },
+    { std::string("PK\x03\x04\x14\0\0\0", 8), "ZIP" },
+    { "#VRML V3.0 utf8\nShape { }\n", "header" },
+    { "<?xml version=\"1.0\"?>\n<scene/>\n", "XML" },
+    { " \n\t\n", "blank" },
+    { "\xef\xbb\xbf#VRML V1.0 ascii\n", "VRML 1.0" },
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.content);
+    const pexora::ModelText prepared = pexora::prepareModelBytes(c.content);
+    EXPECT_EQ(prepared.source, pexora::ModelText::Unreadable);
+    EXPECT_NE(prepared.problem.find(c.words), std::string::npos) << prepared.problem;
+  }
+}
+
+TEST(ModelText, NamesFilesItCannotRead)
+{
+  const std::string folder =
+    (std::filesystem::temp_directory_path() / ("pexora-text-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(folder + "/folder.wrl");
+  ASSERT_EQ(mkfifo((folder + "/fifo.wrl").c_str(), 0600), 0);
+  const std::pair<std::string, const char*> cases[] = {
+    { folder + "/folder.wrl", "not a regular file" },
+    { folder + "/fifo.wrl", "not a regular file" }, // must not wait for a writer
+    { folder + "/missing.wrl", "cannot be opened: No such file" },
+  };
+  for (const auto& [path, words] : cases)
+  {
+    SCOPED_TRACE(path);
+    const pexora::ModelText prepared = pexora::prepareModelText(path);
+    EXPECT_EQ(prepared.source, pexora::ModelText::Unreadable);
+    EXPECT_NE(prepared.problem.find(words), std::string::npos) << prepared.problem;
+  }
+  std::filesystem::remove_all(folder);
+}
+
+TEST(ModelText, GzipIsInflatedWithinItsLimit)
+{
+  const std::string packed = fileContent(fixture("legal/gzip.wrl.gz"));
+  const pexora::ModelText inflated = pexora::prepareModelBytes(packed);
+  ASSERT_EQ(inflated.source, pexora::ModelText::Bytes) << inflated.problem;
+  EXPECT_EQ(inflated.bytes.rfind("#VRML V2.0 utf8\n", 0), 0u);
+  EXPECT_NE(inflated.bytes.find("0 20 30"), std::string::npos);
+
+  const pexora::ModelText capped = pexora::prepareModelBytes(packed, 64);
+  EXPECT_EQ(capped.source, pexora::ModelText::Unreadable);
+  EXPECT_NE(capped.problem.find("more than 64 bytes"), std::string::npos) << capped.problem;
+
+  std::string corrupted = packed;
+  for (size_t i = 20; i < 40; ++i)
+  {
+    corrupted[i] = static_cast<char>(~corrupted[i]);
+  }
+  const pexora::ModelText damaged = pexora::prepareModelBytes(corrupted);
+  EXPECT_EQ(damaged.source, pexora::ModelText::Unreadable);
+  EXPECT_NE(damaged.problem.find("damaged gzip"), std::string::npos) << damaged.problem;
+}
+
+TEST(VrmlRewrite, KeepsStringsAndDropsComments)
+{
+  const std::string text = "#VRML V2.0 utf8\n"
+                           "# point 9,9,9 { [ IS\n"
+                           "WorldInfo { title \"a, b\tc # d\" info [ \"x,\\\"y\\\", z\", \"1,2,3\" ] }\n"
+                           "Shape { geometry IndexedFaceSet { coord Coordinate { point [ 1,2,3 ] } # 4,5,6\n"
+                           "coordIndex [ 0,0,0,-1 ] } }\n";
+  const pexora::VrmlRewrite rewrite = pexora::rewriteVrml(text);
+  ASSERT_TRUE(rewrite.ok) << rewrite.problem;
+  EXPECT_EQ(rewrite.text.rfind("#VRML V2.0 utf8\n", 0), 0u);
+  EXPECT_NE(rewrite.text.find("title \"a, b\tc # d\""), std::string::npos) << rewrite.text;
+  EXPECT_NE(rewrite.text.find("[ \"x,\\\"y\\\", z\" \"1,2,3\" ]"), std::string::npos) << rewrite.text;
+  EXPECT_NE(rewrite.text.find("point [ 1 2 3 ]"), std::string::npos) << rewrite.text;
+  EXPECT_NE(rewrite.text.find("coordIndex [ 0, 0, 0, -1 ]"), std::string::npos) << rewrite.text;
+  EXPECT_EQ(rewrite.text.find("9"), std::string::npos) << rewrite.text;
+  EXPECT_EQ(rewrite.text.find("4"), std::string::npos) << rewrite.text;
+  // A rewrite rewritten again stays the same.
+  EXPECT_EQ(pexora::rewriteVrml(rewrite.text).text, rewrite.text);
+}
+
+TEST(VrmlRewrite, BracketsOnlyMultipleValueFields)
+{
+  const std::string text = "#VRML V2.0 utf8\n"
+                           "DirectionalLight { color 1,1,1 direction 0\t0\t-1 }\n"
+                           "Transform { translation 1 2 3 rotation 0 0 1 1.57 scale 2 2 2 children [\n"
+                           "Shape { geometry IndexedFaceSet {\n"
+                           "color Color { color 1 0 0 } colorPerVertex FALSE\n"
+                           "coord Coordinate { point 5,6,7 } coordIndex 0\n"
+                           "texCoord TextureCoordinate { point 0.5 0.5 } } } ] }\n";
+  const pexora::VrmlRewrite rewrite = pexora::rewriteVrml(text);
+  ASSERT_TRUE(rewrite.ok) << rewrite.problem;
+  const char* expected[] = {
+    "DirectionalLight { color 1 1 1 direction 0 0 -1 }",
+    "translation 1 2 3 rotation 0 0 1 1.57 scale 2 2 2 children [",
+    "color Color { color [ 1 0 0 ] }",
+    "coord Coordinate { point [ 5 6 7 ] } coordIndex [ 0 ]",
+    "TextureCoordinate { point [ 0.5 0.5 ] }",
+  };
+  for (const char* part : expected)
+  {
+    EXPECT_NE(rewrite.text.find(part), std::string::npos) << part << "\n" << rewrite.text;
+  }
+}
+
+// Line breaks move to the end of a tuple; the others stay, so the importer
+// never sees one endless line.
+TEST(VrmlRewrite, KeepsLineBreaksBetweenTuples)
+{
+  std::string text = "#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [\n";
+  for (int i = 0; i < 500; ++i)
+  {
+    text += std::to_string(i) + "\n" + std::to_string(i) + "\t0,\n";
+  }
+  text += "] } coordIndex [ 0 1 2 -1 ] } }\n";
+  const pexora::VrmlRewrite rewrite = pexora::rewriteVrml(text);
+  ASSERT_TRUE(rewrite.ok) << rewrite.problem;
+  EXPECT_NE(rewrite.text.find("\n7 7 0,\n8 8 0,\n"), std::string::npos);
+  const auto lines = std::count(rewrite.text.begin(), rewrite.text.end(), '\n');
+  EXPECT_GE(lines, 500);
+  EXPECT_LE(lines, 510);
+}
+
+TEST(VrmlRewrite, RefusesProtoInstancesItCannotExpand)
+{
+  struct Case
+  {
+    const char* text;
+    const char* words;
+  };
+  const Case cases[] = {
+    { "#VRML V2.0 utf8\nPROTO P [ field SFFloat a 1 ] { Group { } }\nP { b 2 }\n", "does not declare" },
+    { "#VRML V2.0 utf8\nPROTO P [ field SFNode n NULL ] { Group { children P { } } }\nP { }\n",
+      "nest more than" },
+    { "#VRML V2.0 utf8\nPROTO P [ field SFFloat a ", "incomplete" },
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.text);
+    const pexora::VrmlRewrite rewrite = pexora::rewriteVrml(c.text);
+    EXPECT_FALSE(rewrite.ok);
+    EXPECT_NE(rewrite.problem.find(c.words), std::string::npos) << rewrite.problem;
+  }
+  const pexora::VrmlRewrite limited = pexora::rewriteVrml(
+    "#VRML V2.0 utf8\nPROTO P [ ] { Shape { geometry Box { size 1 2 3 } } }\nGroup { children [ P { } P { } P { } ] }\n",
+    60);
+  EXPECT_FALSE(limited.ok);
+  EXPECT_NE(limited.problem.find("grows past"), std::string::npos) << limited.problem;
+}
+
+// Standard error of the importer as captured on this machine.
+struct MessageCase
+{
+  const char* name;
+  std::string captured;
+  std::vector<std::string> words; // empty: nothing useful
+};
+
+TEST(ImporterMessages, BecomeOneReason)
+{
+  const MessageCase cases[] = {
+    { "unknown field",
+      "\x1b[0m\x1b[31m2026-12-16 08:05:19.189 (   0.037s) [         875E740]    "
+      "vtkVRMLImporter.cxx:845    ERR| vtkVRMLImporter (0x55ec0310f8b0): Error: Node's of type "
+      "IndexedFaceSet do not have fields/eventIn/eventOut named coordIndx\x1b[0m\n"
+      "Error near line 8: parse error\n",
+      { "the VRML parser stopped at line 8: parse error", "named coordIndx" } },
+    { "truncated", "Error near line 7: parse error\n",
+      { "the VRML parser stopped at line 7: parse error" } },
+    { "too deep", "Error near line 1: parser stack overflow\n", { "nest too deeply", "line 1" } },
+    { "unopenable",
+      "\x1b[0m\x1b[31m2026-12-16 08:10:01.412 (   0.019s) [        5DC1B740]    "
+      "vtkVRMLImporter.cxx:174    ERR| vtkVRMLImporter (0x562fd494d8b0): Unable to open file: "
+      "/tmp/vx/r.wrl\x1b[0m\n"
+      "\x1b[0m\x1b[31m2026-12-16 08:10:01.413 (   0.019s) [        5DC1B740]    "
+      "vtkVRMLImporter.cxx:285    ERR| vtkVRMLImporter (0x562fd494d8b0): Unable to read VRML "
+      "file! Error at line 1\x1b[0m\n",
+      { "the VRML importer reported: unable to open file: /tmp/vx/r.wrl" } },
+    { "crash without a word", "", {} },
+    { "only blank lines", "\n\n\x1b[0m\n", {} },
+  };
+  for (const MessageCase& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    const std::string reason = pexora::importerProblem(c.captured);
+    if (c.words.empty())
+    {
+      EXPECT_EQ(reason, "");
+      continue;
+    }
+    for (const std::string& word : c.words)
+    {
+      EXPECT_NE(reason.find(word), std::string::npos) << reason;
+    }
+    EXPECT_EQ(reason.find_first_of("\n\x1b"), std::string::npos) << reason;
+    EXPECT_EQ(reason.find("0x5"), std::string::npos) << reason;
+    EXPECT_EQ(reason.find("vtkVRMLImporter.cxx"), std::string::npos) << reason;
+  }
+}
+
+// The same, from what the importer writes right now in a child process.
+TEST(ImporterMessages, FromALiveImport)
+{
+  const ChildImport imported = importInChild(fixture("unreadable/parse_error.wrl"));
+  EXPECT_NE(imported.standardError.find('\x1b'), std::string::npos);
+  const std::string reason = pexora::importerProblem(imported.standardError);
+  EXPECT_NE(reason.find("line 7: parse error"), std::string::npos) << reason;
+  EXPECT_EQ(reason.find('\x1b'), std::string::npos) << reason;
+}
+}
