@@ -1,5 +1,7 @@
 #include "ImportFailure.h"
 
+#include "ImporterMessages.h"
+
 #include <csignal>
 #include <cstring>
 #include <sstream>
@@ -7,12 +9,19 @@
 
 namespace pexora
 {
-std::string noShapeReason(const std::string&)
+std::string noShapeReason(const std::string& printed)
 {
-  return "it holds no shape";
+  const std::string problem = importerProblem(printed);
+  return problem.empty() ? "it holds no shape" : problem;
 }
 
-std::string crashReason(int waitStatus, const std::string&)
+std::string noGeometryReason(const std::string& printed, const std::string& fact)
+{
+  const std::string problem = importerProblem(printed);
+  return problem.empty() ? fact : problem;
+}
+
+std::string crashReason(int waitStatus, const std::string& printed)
 {
   std::ostringstream text;
   if (WIFSIGNALED(waitStatus))
@@ -23,6 +32,12 @@ std::string crashReason(int waitStatus, const std::string&)
   else
   {
     text << "the VRML reader gave up (exit status " << WEXITSTATUS(waitStatus) << ")";
+  }
+  // What it said before it died is often the real story.
+  const std::string problem = importerProblem(printed);
+  if (!problem.empty())
+  {
+    text << " after: " << problem;
   }
   return text.str();
 }

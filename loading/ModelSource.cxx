@@ -1,18 +1,98 @@
 #include "ModelSource.h"
 
+#include "ModelText.h"
+#include "VrmlRewrite.h"
+
+#include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace pexora
 {
-ModelSource openModelSource(const std::string& fileName, bool)
+namespace
+{
+// The memory file of the file being read; the next file's replaces it.
+int currentMemoryFile = -1;
+
+bool writeAll(int fd, const std::string& bytes)
+{
+  const char* at = bytes.data();
+  size_t left = bytes.size();
+  while (left > 0)
+  {
+    const ssize_t written = write(fd, at, left);
+    if (written < 0 && errno == EINTR)
+    {
+      continue;
+    }
+    if (written <= 0)
+    {
+      return false;
+    }
+    at += written;
+    left -= static_cast<size_t>(written);
+  }
+  return true;
+}
+
+// VTK's importer reads only from a path: a memory file has one in /proc.
+std::string memoryFilePath(const std::string& bytes)
+{
+  if (currentMemoryFile >= 0)
+  {
+    close(currentMemoryFile);
+  }
+  currentMemoryFile = memfd_create("pexora-model", MFD_CLOEXEC);
+  if (currentMemoryFile < 0 || !writeAll(currentMemoryFile, bytes))
+  {
+    return std::string();
+  }
+  return "/proc/self/fd/" + std::to_string(currentMemoryFile);
+}
+}
+
+ModelSource openModelSource(const std::string& fileName, bool rewritten)
 {
   ModelSource source;
-  std::ifstream file(fileName, std::ios::binary);
-  char head[16] = {};
-  file.read(head, sizeof head);
-  source.importPath = fileName;
-  source.rewritable = std::strncmp(head, "#VRML V2.0", 10) == 0;
+  const ModelText prepared = prepareModelText(fileName);
+  if (prepared.source == ModelText::Unreadable)
+  {
+    source.problem = prepared.problem;
+    return source;
+  }
+  source.rewritable = prepared.vrml2;
+  if (!rewritten && prepared.source == ModelText::OriginalFile)
+  {
+    source.importPath = fileName;
+    return source;
+  }
+  std::string bytes = prepared.bytes;
+  if (rewritten)
+  {
+    std::string text;
+    if (!source.rewritable)
+    {
+      return source;
+    }
+    if (!readModelText(fileName, prepared, text))
+    {
+      source.problem = std::string("it cannot be read: ") + std::strerror(errno);
+      return source;
+    }
+    VrmlRewrite rewrite = rewriteVrml(text);
+    if (!rewrite.ok)
+    {
+      source.problem = rewrite.problem;
+      return source;
+    }
+    bytes = std::move(rewrite.text);
+  }
+  source.importPath = memoryFilePath(bytes);
+  if (source.importPath.empty())
+  {
+    source.problem = std::string("no memory to read it in: ") + std::strerror(errno);
+  }
   return source;
 }
 }

@@ -13,6 +13,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <malloc.h>
 #include <map>
 #include <sstream>
@@ -20,6 +21,9 @@
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
+#endif
+#ifdef __GLIBCXX__
+#include <ext/stdio_sync_filebuf.h>
 #endif
 
 namespace pexora
@@ -133,15 +137,15 @@ std::string importAndSend(int socket, int capture, const std::string& importPath
   {
     return noShapeReason(captured(capture));
   }
-  if (shape.outcome == ImportedShape::NoGeometry)
-  {
-    return "its last shape has no geometry";
-  }
   CanonicalLosses losses;
   CanonicalMesh mesh = canonicalMesh(shape.geometry, &losses);
-  if (mesh.pointCount() == 0)
+  if (shape.outcome == ImportedShape::NoGeometry || mesh.pointCount() == 0)
   {
-    return "its last shape has no points";
+    // A parse error often leaves a shape without geometry: the error is the
+    // better reason.
+    return noGeometryReason(captured(capture),
+      shape.outcome == ImportedShape::NoGeometry ? "its last shape has no geometry"
+                                                 : "its last shape has no points");
   }
   if (!mesh.drawable())
   {
@@ -218,9 +222,18 @@ void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFo
   mallopt(M_TRIM_THRESHOLD, 1 << 30);
 #endif
   // The importer and VTK write to the standard streams; here they write to
-  // the capture, which the viewer turns into a reason.
+  // the capture, which the viewer turns into a reason. The iostreams are
+  // tied to the descriptors afresh: the viewer's may have been redirected
+  // (as tests do) when it forked.
   dup2(capture, STDOUT_FILENO);
   dup2(capture, STDERR_FILENO);
+#ifdef __GLIBCXX__
+  static __gnu_cxx::stdio_sync_filebuf<char> outBuffer(stdout);
+  static __gnu_cxx::stdio_sync_filebuf<char> errorBuffer(stderr);
+  std::cout.rdbuf(&outBuffer);
+  std::cerr.rdbuf(&errorBuffer);
+  std::clog.rdbuf(&errorBuffer);
+#endif
 
   const GeometryCache cache(cacheFolder);
   SentMeshes sent;

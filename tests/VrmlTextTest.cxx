@@ -1,4 +1,7 @@
+#include "ConsoleCapture.h"
 #include "ImporterMessages.h"
+#include "ModelLoader.h"
+#include "ModelLoading.h"
 #include "ModelText.h"
 #include "VrmlImport.h"
 #include "VrmlRewrite.h"
@@ -27,6 +30,26 @@ namespace
 std::string fixture(const std::string& name)
 {
   return std::string(PEXORA_TEST_DATA_DIR) + "/" + name;
+}
+
+// The file read as the viewer reads it: a worker, no cache, the console.
+struct ViewerRead
+{
+  vtkSmartPointer<vtkPolyData> geometry;
+  std::vector<std::string> out;
+  std::vector<std::string> err;
+};
+
+ViewerRead readAsTheViewerDoes(const std::string& path)
+{
+  ViewerRead read;
+  pexora::test::ConsoleCapture out(std::cout);
+  pexora::test::ConsoleCapture err(std::cerr);
+  pexora::ModelLoader loader({ path }, {}, 1, std::string());
+  read.geometry = readVrmlPolyData(path, loader);
+  read.out = out.lines();
+  read.err = err.lines();
+  return read;
 }
 
 std::string fileContent(const std::string& path)
@@ -237,6 +260,16 @@ TEST_P(LegalFile, ShowsItsGeometryOncePreparedAndRewritten)
   {
     EXPECT_NEAR(shown.import.bounds[i], c.bounds[i], 1e-6) << "bound " << i;
   }
+
+  const ViewerRead viewer = readAsTheViewerDoes(path);
+  EXPECT_EQ(viewer.out, std::vector<std::string>{ "Read File:" + path });
+  EXPECT_EQ(viewer.err, std::vector<std::string>{});
+  ASSERT_TRUE(viewer.geometry);
+  EXPECT_EQ(viewer.geometry->GetNumberOfPoints(), c.points);
+  for (size_t i = 0; i < c.bounds.size(); ++i)
+  {
+    EXPECT_NEAR(viewer.geometry->GetBounds()[i], c.bounds[i], 1e-5) << "bound " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegalFile, testing::ValuesIn(legalCases),
@@ -294,6 +327,12 @@ TEST_P(UnreadableFile, GetsItsReason)
   EXPECT_TRUE(std::islower(static_cast<unsigned char>(shown.problem[0]))) << shown.problem;
   EXPECT_NE(shown.problem.back(), '.');
   EXPECT_EQ(shown.problem.find_first_of("\n\x1b"), std::string::npos) << shown.problem;
+
+  const std::string path = fixture(std::string("unreadable/") + c.file);
+  const ViewerRead viewer = readAsTheViewerDoes(path);
+  EXPECT_FALSE(viewer.geometry);
+  EXPECT_EQ(viewer.out, (std::vector<std::string>{ "Read File:" + path, "No Object aviable!" }));
+  EXPECT_EQ(viewer.err, std::vector<std::string>{ "Cannot show " + path + ": " + shown.problem });
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, UnreadableFile, testing::ValuesIn(unreadableCases),
