@@ -1,7 +1,8 @@
 #include "VrmlRewrite.h"
 
+#include "VrmlTokens.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <map>
 #include <vector>
@@ -10,185 +11,10 @@ namespace pexora
 {
 namespace
 {
-struct Token
-{
-  enum Kind
-  {
-    Word,
-    Number,
-    String,
-    OpenBrace,
-    CloseBrace,
-    OpenBracket,
-    CloseBracket,
-  };
-  Kind kind = Word;
-  std::string_view text; // always a view into the original text
-  bool newlineBefore = false;
-};
-
-bool isWord(const Token& token, std::string_view text)
-{
-  return token.kind == Token::Word && token.text == text;
-}
-
-// Characters that end a word or number: VRML's whitespace (commas too),
-// comments, strings, brackets and braces.
-constexpr std::array<bool, 256> delimiters = [] {
-  std::array<bool, 256> table{};
-  for (const unsigned char c : std::string_view(" \t\r\n\f\v,#\"[]{}"))
-  {
-    table[c] = true;
-  }
-  return table;
-}();
-
-class TokenSource
-{
-public:
-  virtual ~TokenSource() = default;
-  virtual bool next(Token& token) = 0;
-  virtual bool peek(Token& token) = 0;
-};
-
-// Splits the text into tokens, dropping whitespace, commas and comments and
-// noting whether a line break came before each token.
-class Lexer : public TokenSource
-{
-public:
-  Lexer(std::string_view text, size_t start)
-    : Text(text)
-    , Position(start)
-  {
-  }
-
-  bool next(Token& token) override
-  {
-    if (this->HasPeeked)
-    {
-      this->HasPeeked = false;
-      token = this->Peeked;
-      return true;
-    }
-    return this->scan(token);
-  }
-
-  bool peek(Token& token) override
-  {
-    if (!this->HasPeeked)
-    {
-      this->HasPeeked = this->scan(this->Peeked);
-    }
-    token = this->Peeked;
-    return this->HasPeeked;
-  }
-
-private:
-  bool scan(Token& token)
-  {
-    const std::string_view text = this->Text;
-    size_t at = this->Position;
-    bool newline = false;
-    while (at < text.size())
-    {
-      const char c = text[at];
-      if (c == '\n')
-      {
-        newline = true;
-        ++at;
-      }
-      else if (c == '#')
-      {
-        const size_t end = text.find('\n', at);
-        at = end == std::string_view::npos ? text.size() : end;
-      }
-      else if (delimiters[static_cast<unsigned char>(c)] && c != '"' && c != '[' && c != ']' &&
-        c != '{' && c != '}')
-      {
-        ++at;
-      }
-      else
-      {
-        break;
-      }
-    }
-    if (at >= text.size())
-    {
-      this->Position = at;
-      return false;
-    }
-    token.newlineBefore = newline;
-    const size_t start = at;
-    const char c = text[at];
-    switch (c)
-    {
-      case '{': token.kind = Token::OpenBrace; ++at; break;
-      case '}': token.kind = Token::CloseBrace; ++at; break;
-      case '[': token.kind = Token::OpenBracket; ++at; break;
-      case ']': token.kind = Token::CloseBracket; ++at; break;
-      case '"':
-        token.kind = Token::String;
-        for (++at; at < text.size() && text[at] != '"'; ++at)
-        {
-          at += text[at] == '\\';
-        }
-        at = std::min(at + 1, text.size());
-        break;
-      default:
-      {
-        while (at < text.size() && !delimiters[static_cast<unsigned char>(text[at])])
-        {
-          ++at;
-        }
-        const char next = at > start + 1 ? text[start + 1] : ' ';
-        const bool sign = c == '+' || c == '-' || c == '.';
-        token.kind = (c >= '0' && c <= '9') || (sign && ((next >= '0' && next <= '9') || next == '.'))
-          ? Token::Number
-          : Token::Word;
-      }
-    }
-    token.text = text.substr(start, at - start);
-    this->Position = at;
-    return true;
-  }
-
-  std::string_view Text;
-  size_t Position;
-  Token Peeked;
-  bool HasPeeked = false;
-};
-
-// Replays tokens kept from a PROTO body.
-class TokenList : public TokenSource
-{
-public:
-  explicit TokenList(const std::vector<Token>& tokens)
-    : Tokens(tokens)
-  {
-  }
-  bool next(Token& token) override
-  {
-    if (this->Next >= this->Tokens.size())
-    {
-      return false;
-    }
-    token = this->Tokens[this->Next++];
-    return true;
-  }
-  bool peek(Token& token) override
-  {
-    if (this->Next >= this->Tokens.size())
-    {
-      return false;
-    }
-    token = this->Tokens[this->Next];
-    return true;
-  }
-
-private:
-  const std::vector<Token>& Tokens;
-  size_t Next = 0;
-};
+using vrml::isWord;
+using vrml::Token;
+using vrml::TokenList;
+using vrml::TokenSource;
 
 // How many numbers make one value of a field, and whether it is an MF field.
 // An empty node name matches any node; a node's own entry comes first.
@@ -761,7 +587,7 @@ VrmlRewrite rewriteVrml(std::string_view text, size_t outputLimit)
     start = std::min(text.find('\n'), text.size());
     result.text.assign(text.substr(0, start));
   }
-  Lexer lexer(text, start);
+  vrml::Lexer lexer(text, start);
   Rewriter rewriter(result.text, outputLimit);
   if (!rewriter.run(lexer, 0))
   {
