@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 
 namespace
 {
@@ -59,6 +60,47 @@ TEST_F(Drag, MovingFramesAreDecimatedAndStillFramesFull)
   pexora::playEvents(this->scene.interactor, dragEnd);
   EXPECT_TRUE(this->scene.renderer->GetLastRenderingUsedDepthPeeling());
   EXPECT_EQ(drawnTriangles(this->scene.controlActor), this->fullTriangles);
+}
+
+// A model whose faces were partly empty (the kind that once crashed the
+// decimation in the viewer) is shown without them and turns like the rest.
+TEST(DamagedModel, IsShownWithoutItsEmptyFacesAndTurns)
+{
+  namespace fs = std::filesystem;
+  const fs::path data = fs::absolute("vrmlData");
+  ASSERT_TRUE(fs::exists(data)) << "run in the folder of the built viewer";
+  const fs::path home = fs::current_path();
+  const fs::path folder = fs::temp_directory_path() / ("pexora-empty-faces-" + std::to_string(getpid()));
+  fs::create_directories(folder / "vrmlData");
+  for (const auto& entry : fs::directory_iterator(data))
+  {
+    fs::create_symlink(entry.path(), folder / "vrmlData" / entry.path().filename());
+  }
+  fs::remove(folder / "vrmlData" / "BarrelC1.vrml");
+  fs::copy_file(std::string(PEXORA_TEST_DATA_DIR) + "/damaged/empty_faces.wrl",
+    folder / "vrmlData" / "BarrelC1.vrml");
+  fs::current_path(folder);
+
+  {
+    ConsoleCapture out(std::cout);
+    ConsoleCapture err(std::cerr);
+    pexora::Scene scene = pexora::buildScene();
+    scene.window->SetOffScreenRendering(1);
+    pexora::showFirstFrame(scene);
+    EXPECT_EQ(drawnTriangles(scene.barrelActors[0]), 2);
+    EXPECT_EQ(err.lines(),
+      std::vector<std::string>{ "Showing vrmlData/BarrelC1.vrml without 4 damaged faces" });
+
+    pexora::playEvents(scene.interactor, dragStart);
+    EXPECT_FALSE(scene.renderer->GetLastRenderingUsedDepthPeeling()) << "a moving frame";
+    EXPECT_LT(drawnTriangles(scene.controlActor), 100000);
+    pexora::test::Frame moving(scene.window);
+    EXPECT_GT(moving.count(pexora::test::isPink), 2000);
+    pexora::playEvents(scene.interactor, dragEnd);
+    EXPECT_TRUE(scene.renderer->GetLastRenderingUsedDepthPeeling());
+  }
+  fs::current_path(home);
+  fs::remove_all(folder);
 }
 
 // A volume at opacity 0 is left out of the frame altogether.

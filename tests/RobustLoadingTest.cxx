@@ -36,7 +36,7 @@ struct FileCase
 {
   std::string file;
   bool drawn;          // geometry handed to the scene
-  std::string problem; // part of the standard error line, empty for none
+  std::string problem; // part of its one standard error line, empty for none
 };
 
 // Files that crash the bare importer or give it broken output, between good
@@ -49,16 +49,17 @@ TEST(ModelLoader, BadFilesCostOnlyThemselves)
 
   const std::vector<FileCase> cases = {
     { fixture("one_shape.wrl"), true, "" },
-    { fixture("damaged/tabs.wrl"), false, "crashed (signal 11" },
-    { fixture("damaged/proto.wrl"), false, "crashed (signal 11" },
+    { fixture("damaged/tabs.wrl"), true, "" },
+    { fixture("damaged/proto.wrl"), true, "" },
     { fixture("two_shapes.wrl"), true, "" },
-    { fixture("damaged/wrong_node.wrl"), false, "crashed (signal 11" },
-    { fixture("damaged/truncated.wrl"), false, "no geometry" },
-    { fixture("damaged/index_past_end.wrl"), false, "refer to points that do not exist" },
-    { fixture("damaged/no_points.wrl"), false, "no points" },
-    { fixture("damaged/second_shape_cut.wrl"), false, "no geometry" },
-    { fixture("damaged/no_shape.wrl"), false, "" },
-    { fixture("no_such_file.wrl"), false, "" },
+    { fixture("damaged/wrong_node.wrl"), false, "the VRML reader crashed (signal 11" },
+    { fixture("damaged/truncated.wrl"), false, "the VRML parser stopped at line 7" },
+    { fixture("damaged/index_past_end.wrl"), false, "nothing drawable is left after leaving out its damaged faces" },
+    { fixture("damaged/no_points.wrl"), false, "its last shape has no points" },
+    { fixture("damaged/second_shape_cut.wrl"), false, "the VRML parser stopped at line" },
+    { fixture("damaged/no_shape.wrl"), false, "it holds no shape" },
+    { fixture("damaged/empty_faces.wrl"), true, "without 4 damaged faces" },
+    { fixture("no_such_file.wrl"), false, "there is no such file" },
     { (scratch / "directory.wrl").string(), false, "not a regular file" },
     { (scratch / "fifo.wrl").string(), false, "not a regular file" },
     { fixture("material_transform.wrl"), true, "" },
@@ -75,7 +76,7 @@ TEST(ModelLoader, BadFilesCostOnlyThemselves)
   {
     ConsoleCapture stdoutCapture(std::cout);
     ConsoleCapture stderrCapture(std::cerr);
-    pexora::ModelLoader loader(files);
+    pexora::ModelLoader loader(files, {}, 0, std::string());
     for (const FileCase& c : cases)
     {
       results.push_back(readVrmlPolyData(c.file, loader));
@@ -98,7 +99,8 @@ TEST(ModelLoader, BadFilesCostOnlyThemselves)
     if (!c.problem.empty())
     {
       ASSERT_LT(errLine, err.size()) << c.file;
-      EXPECT_EQ(err[errLine].rfind("Cannot show " + c.file + ": ", 0), 0u) << err[errLine];
+      const std::string opening = (c.drawn ? "Showing " + c.file + " " : "Cannot show " + c.file + ": ");
+      EXPECT_EQ(err[errLine].rfind(opening, 0), 0u) << err[errLine];
       EXPECT_NE(err[errLine].find(c.problem), std::string::npos) << err[errLine];
       ++errLine;
     }
@@ -148,13 +150,13 @@ TEST(ModelLoader, AbandonedReadersAreEndedAndReaped)
   EXPECT_TRUE(noChildrenLeft());
 }
 
-// What crosses the pipe is what the importer built, for the reference data.
+// What a worker hands over is what the importer built, for the reference data.
 TEST(ModelLoader, ReferenceGeometryArrivesIntact)
 {
   const std::vector<std::string> files = pexora::modelFiles();
   ASSERT_TRUE(fs::exists(files.back())) << "run in the folder of the built viewer";
 
-  pexora::ModelLoader loader(files);
+  pexora::ModelLoader loader(files, {}, 0, std::string());
   for (const std::string& file : files)
   {
     vtkSmartPointer<vtkPolyData> sent = loader.take(file).geometry;
