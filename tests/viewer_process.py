@@ -140,15 +140,23 @@ def case_no_display(viewer, data_dir, *unused):
     check(out == "", f"stdout was {out!r}")
 
 
-FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data", "damaged")
-BROKEN = {"vrmlData/BarrelC2.vrml": "tabs.wrl", "vrmlData/BarrelB1.vrml": "truncated.wrl",
-          "vrmlData/BarrelGA.vrml": "index_past_end.wrl"}
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
+# Files that cannot be shown (the importer crashes on, prints errors about or
+# gives damaged geometry for), and files that show in spite of their faults.
+BROKEN = {"vrmlData/BarrelC2.vrml": "damaged/wrong_node.wrl",
+          "vrmlData/BarrelB1.vrml": "damaged/truncated.wrl",
+          "vrmlData/BarrelGA.vrml": "damaged/index_past_end.wrl",
+          "vrmlData/BarrelD1.vrml": "unreadable/parse_error.wrl",
+          "vrmlData/BarrelE4.vrml": "unreadable/html_page.wrl"}
+ODD = {"vrmlData/BarrelC3.vrml": "damaged/empty_faces.wrl",
+       "vrmlData/BarrelD2.vrml": "legal/tabs_in_triple.wrl",
+       "vrmlData/BarrelB2.vrml": "legal/gzip.wrl.gz"}
 
 
 def case_bad_files(viewer, data_dir, *unused):
     with tempfile.TemporaryDirectory() as folder:
         shutil.copytree(data_dir, os.path.join(folder, "vrmlData"))
-        for model, fixture in BROKEN.items():
+        for model, fixture in list(BROKEN.items()) + list(ODD.items()):
             shutil.copy(os.path.join(FIXTURES, fixture), os.path.join(folder, model))
         process = start(viewer, folder)
         window = find_window(process)
@@ -164,8 +172,16 @@ def case_bad_files(viewer, data_dir, *unused):
         if f in BROKEN:
             expected.append("No Object aviable!")
     check(out.splitlines() == expected, f"console was {out.splitlines()}")
+    # One whole line per file that has something to say, and nothing else:
+    # none of the importer's own messages, no terminal codes.
+    lines = err.splitlines()
+    check("\x1b" not in err, f"terminal codes on standard error: {err!r}")
     for model in BROKEN:
-        check(f"Cannot show {model}: " in err, f"no error line for {model} in {err!r}")
+        check(sum(line.startswith(f"Cannot show {model}: ") for line in lines) == 1,
+              f"not one error line for {model} in {lines}")
+    check(f"Showing vrmlData/BarrelC3.vrml without 4 damaged faces" in lines,
+          f"no warning for the empty faces in {lines}")
+    check(len(lines) == len(BROKEN) + 1, f"other lines on standard error: {lines}")
 
 
 def children_of(pid):
