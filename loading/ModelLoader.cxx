@@ -1,5 +1,6 @@
 #include "ModelLoader.h"
 
+#include "ConsoleText.h"
 #include "ImportFailure.h"
 #include "MeshFile.h"
 #include "Worker.h"
@@ -415,6 +416,7 @@ void ModelLoader::workerLost(Worker& worker, bool timedOut)
 
 ModelLoader::Result ModelLoader::take(const std::string& name)
 {
+
   auto found = std::find_if(this->Files.begin(), this->Files.end(),
     [&name](const File& file) { return file.name == name && file.state != File::Taken; });
   size_t index = static_cast<size_t>(found - this->Files.begin());
@@ -429,8 +431,12 @@ ModelLoader::Result ModelLoader::take(const std::string& name)
     this->pump();
   }
   this->assignWork();
-  this->Files[index].state = File::Taken;
-  return std::move(this->Files[index].result);
+  File& file = this->Files[index];
+  file.state = File::Taken;
+  // Whatever a reason quotes of the file reaches the console as plain text.
+  file.result.problem = consoleLine(file.result.problem);
+  file.result.warning = consoleLine(file.result.warning);
+  return std::move(file.result);
 }
 
 vtkSmartPointer<vtkPolyData> ModelLoader::takeCoarse(const std::string& name)

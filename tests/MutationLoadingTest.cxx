@@ -77,7 +77,10 @@ std::string mutate(std::string text, std::mt19937& random)
 bool oneClearLine(const std::string& text)
 {
   return !text.empty() &&
-    std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c != '\x7f'; });
+    std::all_of(text.begin(), text.end(), [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return byte >= 0x20 && byte != 0x7f;
+    });
 }
 
 class Mutants : public testing::Test

@@ -112,6 +112,21 @@ TEST(ModelLoader, BadFilesCostOnlyThemselves)
   EXPECT_TRUE(noChildrenLeft());
 }
 
+// The importer quotes the file in its messages; on the console that is plain
+// text, whatever bytes the file holds.
+TEST(ModelLoader, ReasonsQuoteTheFileAsPlainText)
+{
+  const fs::path file = fs::temp_directory_path() / ("pexora-quote-" + std::to_string(getpid()) + ".wrl");
+  std::ofstream(file, std::ios::binary)
+    << "#VRML V2.0 utf8\nShape { geometry Indexed\xc2\x9b" "2J\xff" "Face\xc3\xa9Set { } }\n";
+  pexora::ModelLoader loader({ file.string() }, {}, 1, std::string());
+  const pexora::ModelLoader::Result result = loader.take(file.string());
+  fs::remove(file);
+  EXPECT_EQ(result.geometry, nullptr);
+  // A terminal would take \xc2\x9b for the start of an escape sequence.
+  EXPECT_NE(result.problem.find("Indexed??2J?Face\xc3\xa9Set"), std::string::npos) << result.problem;
+}
+
 // A huge single token keeps the importer busy for minutes.
 TEST(ModelLoader, StalledReaderEndsAtItsTimeLimit)
 {
