@@ -4,7 +4,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages
-build "$PEXORA_ROOT/build" -DPEXORA_BUILD_TESTS=OFF
+configure_viewer "$PEXORA_ROOT/build"
+build "$PEXORA_ROOT/build"
 cd "$PEXORA_ROOT/build/bin"
 
 if have_display; then
