@@ -2,7 +2,12 @@
 #include "OffscreenViewer.h"
 #include "PictureFile.h"
 
+#include <vtkActor.h>
+#include <vtkCallbackCommand.h>
 #include <vtkImageData.h>
+#include <vtkMapper.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
 #include <vtkNew.h>
 #include <vtkPNGReader.h>
 #include <vtkPointData.h>
@@ -218,6 +223,54 @@ TEST_P(SavePicture, F12WritesThreeTimesTheWindowAsTheWindowLooks)
 INSTANTIATE_TEST_SUITE_P(Folders, SavePicture,
   testing::Values(FolderCase{ "IntoPictures", true }, FolderCase{ "IntoHomeWithoutPictures", false }),
   [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
+
+struct DrawnFrame
+{
+  bool peeled;
+  vtkIdType controlCells;
+};
+
+struct Recording
+{
+  vtkActor* control;
+  std::vector<DrawnFrame> frames;
+};
+
+TEST(SavePicture, DrawnAsAStillFrameEvenWhileTheCameraMoves)
+{
+  pexora::test::OffscreenViewer viewer;
+  fs::create_directories(viewer.home.path() / "Pictures");
+  vtkActor* control = viewer.scene.controlActor;
+  const vtkIdType fullCells = control->GetMapper()->GetInput()->GetNumberOfCells();
+
+  // As during a drag: the window asks for the interactor's moving rate.
+  vtkRenderWindow* window = viewer.scene.window;
+  const double movingRate = viewer.scene.interactor->GetDesiredUpdateRate();
+  window->SetDesiredUpdateRate(movingRate);
+
+  Recording recording{ control, {} };
+  vtkNew<vtkCallbackCommand> recorder;
+  recorder->SetClientData(&recording);
+  recorder->SetCallback([](vtkObject* caller, unsigned long, void* clientData, void*) {
+    auto* renderer = static_cast<vtkRenderer*>(caller);
+    auto* recording = static_cast<Recording*>(clientData);
+    recording->frames.push_back({ renderer->GetUseDepthPeeling() != 0,
+      recording->control->GetMapper()->GetInput()->GetNumberOfCells() });
+  });
+  viewer.scene.renderer->AddObserver(vtkCommand::EndEvent, recorder);
+  viewer.play(f12Key);
+  viewer.scene.renderer->RemoveObserver(recorder);
+
+  // Nine tiles, then the window drawn again as it was asked to.
+  ASSERT_GE(recording.frames.size(), 9u);
+  for (size_t i = 0; i < 9; ++i)
+  {
+    SCOPED_TRACE("tile " + std::to_string(i));
+    EXPECT_TRUE(recording.frames[i].peeled);
+    EXPECT_EQ(recording.frames[i].controlCells, fullCells);
+  }
+  EXPECT_EQ(window->GetDesiredUpdateRate(), movingRate);
+}
 
 TEST(SavePictureNames, TakenNamesAreNeverOverwritten)
 {
