@@ -1,5 +1,6 @@
 #include "FrameCapture.h"
 #include "OffscreenViewer.h"
+#include "ScratchFolder.h"
 
 #include <vtkTextActor.h>
 
@@ -99,4 +100,21 @@ INSTANTIATE_TEST_SUITE_P(Presses, Legend,
   testing::Values(PressCase{ "MiddleClick", pexora::middleClickEvents },
     PressCase{ "SpaceBar", spaceKey }),
   [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
+
+// A volume whose file gave nothing is not named, whatever the mode says.
+TEST(LegendWithoutData, NamesNoVolume)
+{
+  pexora::test::ScratchFolder emptyFolder;
+  pexora::test::OffscreenViewer viewer;
+  for (const ModeCase& mode : modes)
+  {
+    SCOPED_TRACE(mode.name);
+    EXPECT_FALSE(viewer.scene.desk->legend->line(0)->GetVisibility());
+    EXPECT_FALSE(viewer.scene.desk->legend->line(1)->GetVisibility());
+    const Frame frame(viewer.scene.window);
+    EXPECT_EQ(inLegend(frame, pexora::test::isGreen), 0);
+    EXPECT_EQ(inLegend(frame, pexora::test::isRed), 0);
+    viewer.play(pexora::middleClickEvents);
+  }
+}
 }

@@ -71,8 +71,8 @@ vtkSmartPointer<Desk> attachDesk(Scene& scene)
   vtkNew<Desk> desk;
   desk->help.addTo(scene.renderer);
 
-  desk->legend->addLine("control", controlVolume.color, scene.controlProperty);
-  desk->legend->addLine("deprived", deprivedVolume.color, scene.deprivedProperty);
+  desk->legend->addLine("control", controlVolume.color, scene.controlActor);
+  desk->legend->addLine("deprived", deprivedVolume.color, scene.deprivedActor);
   desk->legend->addTo(scene.renderer);
   scene.renderer->AddObserver(vtkCommand::StartEvent, desk->legend);
 

@@ -1,5 +1,8 @@
 #include "Legend.h"
 
+#include <vtkActor.h>
+#include <vtkDataSet.h>
+#include <vtkMapper.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 #include <vtkTextActor.h>
@@ -13,9 +16,17 @@ namespace
 constexpr double firstLine[2] = { 550, 66 };
 constexpr double lineStep = 15;
 constexpr int fontSize = 12;
+
+bool shown(vtkActor* volume)
+{
+  vtkMapper* mapper = volume->GetMapper();
+  vtkDataSet* geometry = mapper ? mapper->GetInput() : nullptr;
+  return volume->GetProperty()->GetOpacity() > 0.0 && geometry &&
+    geometry->GetNumberOfPoints() > 0;
+}
 }
 
-void Legend::addLine(const char* text, const double color[3], vtkProperty* volume)
+void Legend::addLine(const char* text, const double color[3], vtkActor* volume)
 {
   vtkNew<vtkTextActor> line;
   line->SetInput(text);
@@ -24,7 +35,7 @@ void Legend::addLine(const char* text, const double color[3], vtkProperty* volum
   line->GetTextProperty()->SetColor(color[0], color[1], color[2]);
   line->GetTextProperty()->SetFontSize(fontSize);
   line->GetTextProperty()->BoldOn();
-  line->SetVisibility(volume->GetOpacity() > 0.0);
+  line->SetVisibility(shown(volume));
   this->Lines.push_back({ line, volume });
 }
 
@@ -40,7 +51,7 @@ void Legend::Execute(vtkObject*, unsigned long, void*)
 {
   for (const Line& line : this->Lines)
   {
-    line.text->SetVisibility(line.volume->GetOpacity() > 0.0);
+    line.text->SetVisibility(shown(line.volume));
   }
 }
 }

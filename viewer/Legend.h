@@ -6,14 +6,15 @@
 
 #include <vector>
 
-class vtkProperty;
+class vtkActor;
 class vtkRenderer;
 class vtkTextActor;
 
 namespace pexora
 {
 // Names the volumes in their own colours, above the display mode's label,
-// each line shown only while its volume is (opacity above 0). It observes the
+// each line shown only while its volume is (opacity above 0, and geometry
+// loaded: a file that gave nothing is not named). It observes the
 // renderer's start of each frame, so it follows every change of mode in the
 // very frame that shows it.
 class Legend : public vtkCommand
@@ -21,9 +22,9 @@ class Legend : public vtkCommand
 public:
   static Legend* New() { return new Legend; }
 
-  // Lines are stacked upwards in the order added. The property is not owned:
+  // Lines are stacked upwards in the order added. The actor is not owned:
   // the scene holds its volumes.
-  void addLine(const char* text, const double color[3], vtkProperty* volume);
+  void addLine(const char* text, const double color[3], vtkActor* volume);
   void addTo(vtkRenderer* renderer);
 
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
@@ -34,7 +35,7 @@ private:
   struct Line
   {
     vtkSmartPointer<vtkTextActor> text;
-    vtkProperty* volume;
+    vtkActor* volume;
   };
   std::vector<Line> Lines;
 };
