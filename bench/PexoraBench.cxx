@@ -94,7 +94,8 @@ int drive(const bench::BenchOptions& options)
   context.runs = options.runs;
   context.frameRuns = settings.frameRuns;
   context.frames = options.frames;
-  context.dataDir = dataDir;
+  // Relative to the project: the report names no folder of the machine it ran on.
+  context.dataDir = dataPath.lexically_relative(PEXORA_SOURCE_DIR).string();
   context.dataMib = bench::folderMib(dataDir + "/vrmlData");
   context.loadAverageAtEnd = bench::describeMachine().loadAverage;
   bench::printMainTable(std::cout, context, series);

@@ -34,12 +34,41 @@ install_packages() {
   fi
 }
 
-# build DIR [cmake options...]
-build() {
+# configure DIR [cmake options...]
+configure() {
   local dir=$1
   shift
   cmake -S "$PEXORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$dir" -j "$(nproc)"
+}
+
+# The viewer alone: run.sh's build needs no test programs.
+configure_viewer() {
+  configure "$1" -DPEXORA_BUILD_TESTS=OFF
+}
+
+# Tests on whatever the cache holds: run.sh may have turned them off in the
+# same folder, and CMake would keep that.
+configure_tests() {
+  local dir=$1
+  shift
+  configure "$dir" -DPEXORA_BUILD_TESTS=ON "$@"
+}
+
+# build DIR, configured before
+build() {
+  cmake --build "$1" -j "$(nproc)"
+}
+
+# Runs the suite in DIR; a suite without a single test is a failure, not a
+# pass. Under Xvfb when there is no display.
+run_ctest() {
+  local dir=$1
+  local ctest=(ctest --output-on-failure --no-tests=error -j 2)
+  if have_display; then
+    (cd "$dir" && "${ctest[@]}")
+  else
+    (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest[@]}")
+  fi
 }
 
 have_display() {

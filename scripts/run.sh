@@ -4,7 +4,8 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages
-build "$PEXORA_ROOT/build" -DPEXORA_BUILD_TESTS=OFF
+configure_viewer "$PEXORA_ROOT/build"
+build "$PEXORA_ROOT/build"
 cd "$PEXORA_ROOT/build/bin"
 
 if have_display; then
@@ -15,4 +16,4 @@ echo "No display here: the viewer needs a desktop session (an X display) for its
 echo "Rendering the six display modes offscreen instead..."
 xvfb-run -a -s "-screen 0 1280x1024x24" ./PexoraSnapshot "$PEXORA_ROOT/build/snapshots" |
   grep '^Wrote' || { echo "Rendering the pictures failed." >&2; exit 1; }
-echo "The pictures are in $PEXORA_ROOT/build/snapshots/ (mode-0.png to mode-5.png)."
+echo "The pictures are in $PEXORA_ROOT/build/snapshots/ (mode-0.png to mode-5.png, and top-view.png)."

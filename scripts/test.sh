@@ -9,12 +9,9 @@ install_packages
 run_suite() {
   local dir=$1
   shift
-  build "$dir" "$@"
-  if have_display; then
-    (cd "$dir" && ctest --output-on-failure -j 2)
-  else
-    (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j 2)
-  fi
+  configure_tests "$dir" "$@"
+  build "$dir"
+  run_ctest "$dir"
 }
 
 run_suite "$PEXORA_ROOT/build"

@@ -73,7 +73,7 @@ TEST_F(ReferenceScene, ReadsTheTwentyOneFilesInOrder)
 TEST_F(ReferenceScene, PropsInRendererOrder)
 {
   vtkPropCollection* props = this->scene.renderer->GetViewProps();
-  ASSERT_EQ(props->GetNumberOfItems(), 26);
+  ASSERT_EQ(props->GetNumberOfItems(), 30);
   std::vector<vtkProp*> order;
   props->InitTraversal();
   while (vtkProp* prop = props->GetNextProp())
@@ -91,6 +91,10 @@ TEST_F(ReferenceScene, PropsInRendererOrder)
   EXPECT_EQ(order[23], this->scene.axesActor);
   EXPECT_EQ(order[24], this->scene.creditActor);
   EXPECT_EQ(order[25], this->scene.displayModeCycler->modeLabel);
+  EXPECT_EQ(order[26], this->scene.desk->help.hint());
+  EXPECT_EQ(order[27], this->scene.desk->help.panel());
+  EXPECT_EQ(order[28], this->scene.desk->legend->line(0));
+  EXPECT_EQ(order[29], this->scene.desk->legend->line(1));
 }
 
 TEST_F(ReferenceScene, BarrelsArePinkWithRowBAndStraddlersSeeThrough)

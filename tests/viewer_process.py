@@ -246,14 +246,14 @@ def case_snapshots(viewer, data_dir, *unused):
                               capture_output=True, text=True, env=program_environment(), timeout=300)
         check(done.returncode == 0, f"exit status {done.returncode}, stderr {done.stderr!r}")
         wrote = [line for line in done.stdout.splitlines() if line.startswith("Wrote ")]
-        check(wrote == [f"Wrote {folder}/mode-{n}.png: {label}" for n, label in enumerate(labels)],
-              f"printed {wrote}")
-        for n in range(6):
-            with open(os.path.join(folder, f"mode-{n}.png"), "rb") as picture:
+        check(wrote == [f"Wrote {folder}/mode-{n}.png: {label}" for n, label in enumerate(labels)]
+              + [f"Wrote {folder}/top-view.png: top view"], f"printed {wrote}")
+        for name in [f"mode-{n}.png" for n in range(6)] + ["top-view.png"]:
+            with open(os.path.join(folder, name), "rb") as picture:
                 header = picture.read(24)
-            check(header[:8] == b"\x89PNG\r\n\x1a\n", f"mode-{n}.png is no PNG")
+            check(header[:8] == b"\x89PNG\r\n\x1a\n", f"{name} is no PNG")
             size = (int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big"))
-            check(size == (200, 200), f"mode-{n}.png is {size}")
+            check(size == (200, 200), f"{name} is {size}")
 
 
 CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,

@@ -1,7 +1,8 @@
 // PexoraSnapshot: renders the viewer's scene offscreen, once per display mode,
-// and writes one PNG per mode. The modes are stepped through by real
-// middle-button clicks played into the viewer's own interactor, so the
-// pictures are what a user of the viewer sees after each click.
+// and writes one PNG per mode, then one of the top view (top-view.png). The
+// modes are stepped through by real middle-button clicks and the top view is
+// reached by a real t key, played into the viewer's own interactor, so the
+// pictures are what a user of the viewer sees after each click or key.
 //
 // Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS]
 // Run it in the folder that holds vrmlData/, like the viewer.
@@ -88,5 +89,15 @@ int main(int argc, char* argv[])
     writeFrame(scene.window, size, file.string());
     std::cout << "Wrote " << file.string() << ": " << pexora::displayModes[mode].label << std::endl;
   }
+
+  // Back to the start-up mode, then t, as from the viewer's first frame.
+  pexora::playEvents(scene.interactor,
+    std::string(pexora::middleClickEvents) + "KeyPressEvent 400 400 0 116 1 t\n"
+                                             "CharEvent 400 400 0 116 1 t\n"
+                                             "KeyReleaseEvent 400 400 0 116 1 t\n");
+  scene.window->Render();
+  const std::filesystem::path topView = folder / "top-view.png";
+  writeFrame(scene.window, size, topView.string());
+  std::cout << "Wrote " << topView.string() << ": top view" << std::endl;
   return 0;
 }

@@ -251,6 +251,9 @@ Scene buildScene(WindowOpening opening)
   // whole scene 5000 units off; fit it once so the first frame shows it all.
   renderer->ResetCameraClippingRange();
 
+  // Last: the top view keeps the camera as it is now as the start camera.
+  scene.desk = attachDesk(scene);
+
   return scene;
 }
 

@@ -1,6 +1,7 @@
 #ifndef PEXORA_SCENE_H
 #define PEXORA_SCENE_H
 
+#include "Desk.h"
 #include "DisplayModes.h"
 #include "LevelOfDetail.h"
 
@@ -38,6 +39,8 @@ struct Scene
   vtkSmartPointer<myEventClass> displayModeCycler;
   vtkSmartPointer<vtkInteractorStyleTrackballCamera> style;
   vtkSmartPointer<LevelOfDetail> levelOfDetail;
+  // Help panel, top view, pictures and legend.
+  vtkSmartPointer<Desk> desk;
 };
 
 // The 21 model files in start-up order: the barrels in table order, then the

@@ -1,0 +1,101 @@
+#ifndef PEXORA_OFFSCREEN_VIEWER_H
+#define PEXORA_OFFSCREEN_VIEWER_H
+
+#include "ConsoleCapture.h"
+#include "EventPlayback.h"
+#include "Scene.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace pexora::test
+{
+// Points HOME and XDG_CACHE_HOME at a fresh folder while it lives, so that
+// nothing a test does lands in the real home.
+class ScratchHome
+{
+public:
+  ScratchHome()
+    : Path(std::filesystem::temp_directory_path() / ("pexora-home-" + std::to_string(getpid())))
+  {
+    std::filesystem::create_directories(this->Path);
+    for (const char* name : { "HOME", "XDG_CACHE_HOME" })
+    {
+      const char* value = std::getenv(name);
+      this->Saved.push_back({ name, value ? std::optional<std::string>(value) : std::nullopt });
+    }
+    setenv("HOME", this->Path.c_str(), 1);
+    setenv("XDG_CACHE_HOME", (this->Path / ".cache").c_str(), 1);
+  }
+  ~ScratchHome()
+  {
+    for (const auto& [name, value] : this->Saved)
+    {
+      if (value)
+      {
+        setenv(name, value->c_str(), 1);
+      }
+      else
+      {
+        unsetenv(name);
+      }
+    }
+    std::filesystem::remove_all(this->Path);
+  }
+  ScratchHome(const ScratchHome&) = delete;
+  ScratchHome& operator=(const ScratchHome&) = delete;
+
+  const std::filesystem::path& path() const { return this->Path; }
+
+private:
+  std::filesystem::path Path;
+  std::vector<std::pair<const char*, std::optional<std::string>>> Saved;
+};
+
+// The viewer's scene on the reference data, offscreen, after its first frame.
+class OffscreenViewer
+{
+public:
+  OffscreenViewer()
+  {
+    this->scene = pexora::buildScene();
+    this->scene.window->SetOffScreenRendering(1);
+    pexora::showFirstFrame(this->scene);
+  }
+
+  // Plays the events into the real interactor and returns what they printed.
+  std::vector<std::string> play(const std::string& events)
+  {
+    ConsoleCapture console;
+    pexora::playEvents(this->scene.interactor, events);
+    return console.lines();
+  }
+
+  ScratchHome home;
+  ConsoleCapture loading;
+  pexora::Scene scene;
+};
+
+// One key as the X interactor delivers it: press, character, release.
+inline std::string key(const std::string& keySym, int keyCode)
+{
+  const std::string fields = " 400 400 0 " + std::to_string(keyCode) + " 1 " + keySym + "\n";
+  return "KeyPressEvent" + fields + "CharEvent" + fields + "KeyReleaseEvent" + fields;
+}
+
+inline std::string times(int n, const std::string& events)
+{
+  std::string all;
+  for (int i = 0; i < n; ++i)
+  {
+    all += events;
+  }
+  return all;
+}
+}
+
+#endif

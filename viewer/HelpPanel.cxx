@@ -1,0 +1,114 @@
+#include "HelpPanel.h"
+
+#include <vtkCoordinate.h>
+#include <vtkRenderer.h>
+#include <vtkTextProperty.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace pexora
+{
+namespace
+{
+struct ControlRow
+{
+  const char* input;
+  const char* effect;
+};
+
+// The README's controls table, in the same order.
+constexpr std::array<ControlRow, 14> controlTable = { {
+  { "left drag", "turn the camera" },
+  { "middle drag, shift + left drag", "move the camera" },
+  { "right drag, or the wheel", "zoom" },
+  { "ctrl + left drag", "spin around the view direction" },
+  { "middle click", "next display mode" },
+  { "space", "next display mode" },
+  { "h", "this help, on and off" },
+  { "t", "top view; again: the start view" },
+  { "F12", "save the view as a picture" },
+  { "r", "reset the camera to show everything" },
+  { "s / w", "surfaces / wireframe" },
+  { "f", "fly to the point under the pointer" },
+  { "3", "stereo on and off" },
+  { "e or q", "quit" },
+} };
+
+// Big enough to read at 800 by 800 in a fixed-width font that keeps the two
+// columns aligned.
+constexpr int panelFontSize = 16;
+constexpr int hintFontSize = 14;
+
+std::string controlsText()
+{
+  size_t inputWidth = 0;
+  size_t effectWidth = 0;
+  for (const ControlRow& row : controlTable)
+  {
+    inputWidth = std::max(inputWidth, std::strlen(row.input));
+    effectWidth = std::max(effectWidth, std::strlen(row.effect));
+  }
+  // Every line as wide as the widest: centred, the lines stay aligned.
+  const size_t lineWidth = inputWidth + 2 + effectWidth;
+  std::string title = "Controls (h: close)";
+  title.resize(lineWidth, ' ');
+  // A space either side keeps the text off the frame.
+  std::string text = " " + title + " \n";
+  for (const ControlRow& row : controlTable)
+  {
+    std::string line = row.input;
+    line.resize(inputWidth + 2, ' ');
+    line += row.effect;
+    line.resize(lineWidth, ' ');
+    text += "\n " + line + " ";
+  }
+  return text;
+}
+}
+
+HelpPanel::HelpPanel()
+{
+  // Placed in viewport fractions, so it stays in the middle of a window of
+  // any size and of a picture of it.
+  this->Panel->GetPositionCoordinate()->SetCoordinateSystemToNormalizedViewport();
+  this->Panel->SetPosition(0.5, 0.5);
+  this->Panel->SetInput(controlsText().c_str());
+  vtkTextProperty* text = this->Panel->GetTextProperty();
+  text->SetFontFamilyToCourier();
+  text->SetFontSize(panelFontSize);
+  text->SetColor(0, 0, 0);
+  text->SetJustificationToCentered();
+  text->SetVerticalJustificationToCentered();
+  text->SetBackgroundColor(1, 1, 1);
+  text->SetBackgroundOpacity(0.92);
+  text->SetFrame(1);
+  text->SetFrameColor(0.3, 0.3, 0.3);
+  this->Panel->SetVisibility(0);
+
+  this->Hint->GetPositionCoordinate()->SetCoordinateSystemToNormalizedViewport();
+  this->Hint->SetPosition(0.012, 0.988);
+  this->Hint->SetInput("h: help");
+  this->Hint->GetTextProperty()->SetFontSize(hintFontSize);
+  this->Hint->GetTextProperty()->SetColor(0.25, 0.25, 0.25);
+  this->Hint->GetTextProperty()->SetVerticalJustificationToTop();
+}
+
+void HelpPanel::addTo(vtkRenderer* renderer)
+{
+  renderer->AddActor2D(this->Hint);
+  renderer->AddActor2D(this->Panel);
+}
+
+void HelpPanel::toggle()
+{
+  this->Panel->SetVisibility(!this->shown());
+}
+
+bool HelpPanel::shown() const
+{
+  return this->Panel->GetVisibility() != 0;
+}
+}
