@@ -12,6 +12,7 @@
 #include "FigureSink.h"
 #include "Machine.h"
 #include "Report.h"
+#include "ScratchFolders.h"
 #include "SizeSweep.h"
 
 #include <algorithm>
@@ -23,6 +24,30 @@
 namespace
 {
 namespace fs = std::filesystem;
+
+// A folder as the report shows it: relative to the project folder, or to the
+// build folder when it lies outside the project, so that no report carries
+// the absolute folders of the machine it ran on.
+std::string shownFolder(const fs::path& folder)
+{
+  const struct
+  {
+    const char* base;
+    const char* prefix;
+  } bases[] = {
+    { PEXORA_PROJECT_DIR, "" },
+    { PEXORA_BUILD_DIR, "<build>/" },
+  };
+  for (const auto& anchor : bases)
+  {
+    const fs::path relative = folder.lexically_relative(fs::path(anchor.base).lexically_normal());
+    if (!relative.empty() && *relative.begin() != "..")
+    {
+      return anchor.prefix + relative.string();
+    }
+  }
+  return folder.filename().string();
+}
 
 int runAsChild(const bench::BenchOptions& options, std::int64_t readyNs)
 {
@@ -66,7 +91,16 @@ int drive(const bench::BenchOptions& options)
     return 1;
   }
 
+  bench::ScratchFolders folders;
+  if (folders.root().empty())
+  {
+    std::cerr << "PexoraBench: cannot make a temporary folder in "
+              << fs::temp_directory_path().string() << std::endl;
+    return 1;
+  }
+
   bench::CampaignSettings settings;
+  settings.folders = &folders;
   settings.self = self.string();
   settings.frames = options.frames;
   settings.frameRuns = std::min(options.frameRuns, options.runs);
@@ -94,7 +128,7 @@ int drive(const bench::BenchOptions& options)
   context.runs = options.runs;
   context.frameRuns = settings.frameRuns;
   context.frames = options.frames;
-  context.dataDir = dataDir;
+  context.dataDir = shownFolder(dataPath);
   context.dataMib = bench::folderMib(dataDir + "/vrmlData");
   context.loadAverageAtEnd = bench::describeMachine().loadAverage;
   bench::printMainTable(std::cout, context, series);
@@ -108,6 +142,10 @@ int drive(const bench::BenchOptions& options)
     bench::CampaignSettings sweep = settings;
     sweep.frames.movingFrames = options.sizeFrames;
     sweep.frames.stillFrames = 1;
+    // The shaders are cached already; the Python reference loads with the
+    // floor's importer and would only lengthen the largest sizes.
+    sweep.warmShaders = false;
+    sweep.python.clear();
     const std::vector<bench::SizePoint> points =
       bench::runSizeSweep(sweep, tool, options.sizes, options.sizeRuns);
     bench::printSizeTable(std::cout, points, options.sizeRuns, options.sizeFrames);
