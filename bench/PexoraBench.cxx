@@ -1,7 +1,8 @@
 // PexoraBench: how fast the viewer shows its first frame, how smoothly it
 // turns, and how much memory it takes, beside a plain one-file-after-another
 // C++ build of the same scene and a plain Python-with-VTK script. It starts
-// itself again for every measured process, so each start is a cold one.
+// itself again for every measured process, so each start is a fresh process;
+// Pexora starts both with an empty geometry cache and with a filled one.
 //
 // Usage: see --help. Run it under X in the folder that holds vrmlData/.
 
