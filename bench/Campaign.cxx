@@ -129,9 +129,10 @@ Series runSeries(const CampaignSettings& settings, const std::string& dataDir, i
               << " in " << dataDir << std::endl;
     series.pexoraCold.push_back(runCold("Pexora start, cold", settings,
       withFrames({ "--startup-run" }, settings.frames, false), dataDir));
-    series.pexoraWarm.push_back(runAndTell(frames ? "Pexora start, warm, and frames" : "Pexora start, warm",
-      settings.self, withFrames({ "--startup-run" }, settings.frames, frames), dataDir,
-      settings.timeoutSeconds, warm));
+    const char* warmName = frames ? "Pexora start, warm, and frames" : "Pexora start, warm";
+    series.pexoraWarm.push_back(runAndTell(warmName, settings.self,
+      withFrames({ "--startup-run" }, settings.frames, frames), dataDir, settings.timeoutSeconds,
+      warm));
     series.pexoraLoadCold.push_back(
       runCold("Pexora loading alone, cold", settings, { "--load-run" }, dataDir));
     series.pexoraLoadWarm.push_back(runAndTell("Pexora loading alone, warm", settings.self,

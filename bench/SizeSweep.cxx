@@ -24,8 +24,9 @@ std::vector<SizePoint> runSizeSweep(const CampaignSettings& settings,
       continue;
     }
 
-    std::cerr << "size " << points.size() + 1 << " of " << sizes.size() << ": writing the data with "
-              << size << " triangles per volume to " << folder << std::endl;
+    std::cerr << "size " << points.size() + 1 << " of " << sizes.size()
+              << ": writing the data with " << size << " triangles per volume to " << folder
+              << std::endl;
     const ChildReport made = runChild(refDataTool,
       { folder + "/vrmlData", "--volume-triangles", std::to_string(size) }, folder,
       settings.timeoutSeconds, false);
