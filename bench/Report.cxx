@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 
 namespace bench
 {
@@ -223,7 +224,8 @@ std::string orUnknown(const std::string& text)
   return text.empty() ? "?" : text;
 }
 
-void printProblems(std::ostream& out, const char* name, const std::vector<ChildReport>& reports)
+void printProblems(
+  std::ostream& out, const std::string& name, const std::vector<ChildReport>& reports)
 {
   for (size_t run = 0; run < reports.size(); ++run)
   {
@@ -236,6 +238,30 @@ void printProblems(std::ostream& out, const char* name, const std::vector<ChildR
     {
       out << "  " << name << ", run " << run + 1 << ": " << missing << " models gave no geometry\n";
     }
+  }
+}
+
+struct RunKind
+{
+  const char* name;
+  std::vector<ChildReport> Series::*reports;
+};
+
+constexpr RunKind runKinds[] = {
+  { "Unmeasured run", &Series::warmUp },
+  { "Pexora start, cold", &Series::pexoraCold },
+  { "Pexora start, warm", &Series::pexoraWarm },
+  { "Pexora loading, cold", &Series::pexoraLoadCold },
+  { "Pexora loading, warm", &Series::pexoraLoadWarm },
+  { "Floor", &Series::floor },
+  { "Python", &Series::python },
+};
+
+void printAllProblems(std::ostream& out, const std::string& prefix, const Series& series)
+{
+  for (const RunKind& kind : runKinds)
+  {
+    printProblems(out, prefix + kind.name, series.*kind.reports);
   }
 }
 
@@ -286,9 +312,12 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
   const Machine& machine = context.machine;
   const std::string renderer = firstFigure(series.pexoraWarm, "gl_renderer");
   const std::string triangles = firstFigure(series.pexoraWarm, "triangles");
-  out << "\nPexora benchmark: " << counted(context.runs, "run") << " of each program, frame rates in "
-      << (context.frameRuns == context.runs ? "all" : "the first " + std::to_string(context.frameRuns))
-      << "; median (min..max)\n"
+  const std::string frameRuns = context.frameRuns == 0 ? "no frame rates"
+    : context.frameRuns == context.runs
+    ? "frame rates in all"
+    : "frame rates in the first " + std::to_string(context.frameRuns);
+  out << "\nPexora benchmark: " << counted(context.runs, "run") << " of each program, "
+      << frameRuns << "; median (min..max)\n"
       << "Machine:  " << machine.cpu << ", " << machine.cores << " cores, "
       << number(machine.memoryGib) << " GiB; load average " << machine.loadAverage
       << " at start, " << context.loadAverageAtEnd << " at end\n"
@@ -338,13 +367,7 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
          "P/Floor, P/Python: Pexora's median over the reference's, all from the same\n"
          "interleaved runs. Times and memory: below 1 Pexora is the better; frame rates:\n"
          "above 1.\n";
-  printProblems(out, "Unmeasured run", series.warmUp);
-  printProblems(out, "Pexora start, cold", series.pexoraCold);
-  printProblems(out, "Pexora start, warm", series.pexoraWarm);
-  printProblems(out, "Pexora loading, cold", series.pexoraLoadCold);
-  printProblems(out, "Pexora loading, warm", series.pexoraLoadWarm);
-  printProblems(out, "Floor", series.floor);
-  printProblems(out, "Python", series.python);
+  printAllProblems(out, std::string(), series);
 }
 
 void printSizeTable(
@@ -383,16 +406,20 @@ void printSizeTable(
         << std::setw(cellWidth) << pair(series, Figure::FirstFrame, Start::Warm)
         << std::setw(cellWidth) << pair(series, Figure::MovingMode0, Start::Warm)
         << pair(series, Figure::MovingMode3, Start::Warm) << "\n";
+    std::ostringstream problems;
+    printAllProblems(problems, std::to_string(point.volumeTriangles) + ": ", series);
+    notes.push_back(problems.str());
     if (series.warmEntries < 2 * series.models)
     {
-      notes.push_back(std::to_string(point.volumeTriangles) + ": the warm cache held only " +
-        std::to_string(series.warmEntries) + " entries for " + counted(series.models, "model"));
+      notes.push_back("WARNING: " + std::to_string(point.volumeTriangles) +
+        ": the warm cache held only " + std::to_string(series.warmEntries) + " entries for " +
+        counted(series.models, "model") + "\n");
     }
   }
   out << std::right;
   for (const std::string& note : notes)
   {
-    out << "WARNING: " << note << "\n";
+    out << note;
   }
 }
 }
