@@ -26,28 +26,17 @@ namespace
 {
 namespace fs = std::filesystem;
 
-// A folder as the report shows it: relative to the project folder, or to the
-// build folder when it lies outside the project, so that no report carries
-// the absolute folders of the machine it ran on.
-std::string shownFolder(const fs::path& folder)
+// A folder as the report shows it, so that the report names no folder of the
+// machine it ran on: relative to the project, or for a build folder outside
+// it, relative to that (the folder above the benchmark's bin/).
+std::string shownFolder(const fs::path& folder, const fs::path& self)
 {
-  const struct
+  const fs::path inProject = folder.lexically_relative(PEXORA_SOURCE_DIR);
+  if (!inProject.empty() && *inProject.begin() != "..")
   {
-    const char* base;
-    const char* prefix;
-  } bases[] = {
-    { PEXORA_PROJECT_DIR, "" },
-    { PEXORA_BUILD_DIR, "<build>/" },
-  };
-  for (const auto& anchor : bases)
-  {
-    const fs::path relative = folder.lexically_relative(fs::path(anchor.base).lexically_normal());
-    if (!relative.empty() && *relative.begin() != "..")
-    {
-      return anchor.prefix + relative.string();
-    }
+    return inProject.string();
   }
-  return folder.filename().string();
+  return "<build>/" + folder.lexically_relative(self.parent_path().parent_path()).string();
 }
 
 int runAsChild(const bench::BenchOptions& options, std::int64_t readyNs)
@@ -129,7 +118,7 @@ int drive(const bench::BenchOptions& options)
   context.runs = options.runs;
   context.frameRuns = settings.frameRuns;
   context.frames = options.frames;
-  context.dataDir = shownFolder(dataPath);
+  context.dataDir = shownFolder(dataPath, self);
   context.dataMib = bench::folderMib(dataDir + "/vrmlData");
   context.loadAverageAtEnd = bench::describeMachine().loadAverage;
   bench::printMainTable(std::cout, context, series);
