@@ -1,6 +1,7 @@
 #include "BenchOptions.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -8,6 +9,8 @@ namespace bench
 {
 namespace
 {
+constexpr long defaultSizes[] = { 100000, 300000, 1000000, 3000000 };
+
 bool parseLong(const std::string& text, long lowest, long& value)
 {
   char* end = nullptr;
@@ -74,6 +77,11 @@ bool parseOptions(int argc, char* argv[], BenchOptions& options, std::string& er
     if (word == "--no-python")
     {
       options.withPython = false;
+      continue;
+    }
+    if (word == "--sizes" && (!hasValue || value.compare(0, 2, "--") == 0))
+    {
+      options.sizes.assign(std::begin(defaultSizes), std::end(defaultSizes));
       continue;
     }
     if (!hasValue)
@@ -160,8 +168,9 @@ void printUsage(std::ostream& out)
          "  --python PATH       interpreter of the Python reference (default /usr/bin/python3)\n"
          "  --script PATH       the Python reference (default reference_scene.py beside this)\n"
          "  --no-python         leave the Python reference out\n"
-         "  --sizes N,N,...     also regenerate the data at these triangles per volume\n"
-         "                      and print load time and frame rates against size\n"
+         "  --sizes [N,N,...]   also regenerate the data at these triangles per volume\n"
+         "                      (default 100000,300000,1000000,3000000) and print load\n"
+         "                      times, cold and warm first frames and frame rates against size\n"
          "  --size-runs N       runs per size (default 1)\n"
          "  --size-frames N     frames of the turn at each size (default 20)\n"
          "  --refdata PATH      the data generator (default PexoraRefData beside this)\n"

@@ -9,6 +9,8 @@
 
 namespace bench
 {
+class ScratchFolders;
+
 struct CampaignSettings
 {
   std::string self;   // this benchmark's executable
@@ -17,25 +19,41 @@ struct CampaignSettings
   FrameSettings frames;
   int frameRuns = 1; // the first so many runs go on to measure frame rates
   int timeoutSeconds = 900;
+  ScratchFolders* folders = nullptr; // every child's home and caches
+  // Before the measured runs, one unmeasured run of the floor and of the
+  // Python reference too, so that the shared Mesa shader cache holds their
+  // shaders as well as Pexora's.
+  bool warmShaders = true;
 };
 
 // Every child report of one series of runs over one data folder.
 struct Series
 {
-  std::vector<ChildReport> pexoraStartup;
-  std::vector<ChildReport> pexoraLoad;
+  // Pexora's start-up with an empty geometry cache, and with the one the
+  // unmeasured start filled; frame rates are measured in the warm starts.
+  std::vector<ChildReport> pexoraCold;
+  std::vector<ChildReport> pexoraWarm;
+  std::vector<ChildReport> pexoraLoadCold;
+  std::vector<ChildReport> pexoraLoadWarm;
   std::vector<ChildReport> floor;
   std::vector<ChildReport> python;
+  std::vector<ChildReport> warmUp; // the unmeasured runs
+  int models = 0;
+  int warmEntries = 0; // files in the warm geometry cache before the warm runs
+  int shaderFiles = 0; // files in the Mesa shader cache before the measured runs
 };
 
 // Reads every model file once, so that no program pays for the disk and
 // each finds the files in the page cache, as on a second start.
 void warmFileCache(const std::string& dataDir);
 
-// Runs each program `runs` times in fresh processes, interleaved run by run
-// so that a change in the machine's load spreads over all of them; the first
-// settings.frameRuns runs go on from the first frame to the frame rates.
-// Progress goes to standard error.
+// Fills a geometry cache for the warm starts with one unmeasured Pexora
+// start (first frame, then the decimated copies, which write the entries),
+// warms the shared Mesa shader cache, then runs each program `runs` times in
+// fresh processes, interleaved run by run so that a change in the machine's
+// load spreads over all of them. Every cold Pexora run gets a new empty
+// geometry cache. The first settings.frameRuns runs go on from the first
+// frame to the frame rates. Progress goes to standard error.
 Series runSeries(const CampaignSettings& settings, const std::string& dataDir, int runs);
 }
 

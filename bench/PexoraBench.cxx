@@ -1,7 +1,8 @@
 // PexoraBench: how fast the viewer shows its first frame, how smoothly it
 // turns, and how much memory it takes, beside a plain one-file-after-another
 // C++ build of the same scene and a plain Python-with-VTK script. It starts
-// itself again for every measured process, so each start is a cold one.
+// itself again for every measured process, so each start is a fresh process;
+// Pexora starts both with an empty geometry cache and with a filled one.
 //
 // Usage: see --help. Run it under X in the folder that holds vrmlData/.
 
@@ -12,6 +13,7 @@
 #include "FigureSink.h"
 #include "Machine.h"
 #include "Report.h"
+#include "ScratchFolders.h"
 #include "SizeSweep.h"
 
 #include <algorithm>
@@ -23,6 +25,19 @@
 namespace
 {
 namespace fs = std::filesystem;
+
+// A folder as the report shows it, so that the report names no folder of the
+// machine it ran on: relative to the project, or for a build folder outside
+// it, relative to that (the folder above the benchmark's bin/).
+std::string shownFolder(const fs::path& folder, const fs::path& self)
+{
+  const fs::path inProject = folder.lexically_relative(PEXORA_SOURCE_DIR);
+  if (!inProject.empty() && *inProject.begin() != "..")
+  {
+    return inProject.string();
+  }
+  return "<build>/" + folder.lexically_relative(self.parent_path().parent_path()).string();
+}
 
 int runAsChild(const bench::BenchOptions& options, std::int64_t readyNs)
 {
@@ -66,7 +81,16 @@ int drive(const bench::BenchOptions& options)
     return 1;
   }
 
+  bench::ScratchFolders folders;
+  if (folders.root().empty())
+  {
+    std::cerr << "PexoraBench: cannot make a temporary folder in "
+              << fs::temp_directory_path().string() << std::endl;
+    return 1;
+  }
+
   bench::CampaignSettings settings;
+  settings.folders = &folders;
   settings.self = self.string();
   settings.frames = options.frames;
   settings.frameRuns = std::min(options.frameRuns, options.runs);
@@ -94,8 +118,7 @@ int drive(const bench::BenchOptions& options)
   context.runs = options.runs;
   context.frameRuns = settings.frameRuns;
   context.frames = options.frames;
-  // Relative to the project: the report names no folder of the machine it ran on.
-  context.dataDir = dataPath.lexically_relative(PEXORA_SOURCE_DIR).string();
+  context.dataDir = shownFolder(dataPath, self);
   context.dataMib = bench::folderMib(dataDir + "/vrmlData");
   context.loadAverageAtEnd = bench::describeMachine().loadAverage;
   bench::printMainTable(std::cout, context, series);
@@ -109,6 +132,10 @@ int drive(const bench::BenchOptions& options)
     bench::CampaignSettings sweep = settings;
     sweep.frames.movingFrames = options.sizeFrames;
     sweep.frames.stillFrames = 1;
+    // The shaders are cached already; the Python reference loads with the
+    // floor's importer and would only lengthen the largest sizes.
+    sweep.warmShaders = false;
+    sweep.python.clear();
     const std::vector<bench::SizePoint> points =
       bench::runSizeSweep(sweep, tool, options.sizes, options.sizeRuns);
     bench::printSizeTable(std::cout, points, options.sizeRuns, options.sizeFrames);

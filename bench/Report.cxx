@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iomanip>
 #include <ostream>
+#include <sstream>
 
 namespace bench
 {
@@ -34,26 +35,40 @@ enum class Figure
   Triangles,
 };
 
+// Which of Pexora's starts a row shows; the references have no geometry
+// cache, so every row shows their one kind of run.
+enum class Start
+{
+  Cold,
+  Warm,
+};
+
 struct Row
 {
   Figure figure;
+  Start start;
   const char* label;
-  bool higherIsBetter;
 };
 
 constexpr Row mainRows[] = {
-  { Figure::FirstFrame, "Time to first frame [s]", false },
-  { Figure::StartToReady, "  start to main/imports [s]", false },
-  { Figure::LoadAlone, "  loading alone [s] (1)", false },
-  { Figure::BuildWithLoad, "  build incl. loading [s] (2)", false },
-  { Figure::FirstRender, "  first render [s]", false },
-  { Figure::MovingMode0, "Moving, mode 0 [fps]", true },
-  { Figure::StillMode0, "Still, mode 0 [fps]", true },
-  { Figure::MovingMode3, "Moving, mode 3 [fps]", true },
-  { Figure::StillMode3, "Still, mode 3 [fps]", true },
-  { Figure::PeakRss, "Peak RSS at 1st frame [MiB]", false },
-  { Figure::PeakRssEnd, "  after the frame rates [MiB]", false },
-  { Figure::LoaderChildRss, "  largest loader child [MiB]", false },
+  { Figure::FirstFrame, Start::Cold, "Time to first frame, cold [s]" },
+  { Figure::StartToReady, Start::Cold, "  start to main/imports [s]" },
+  { Figure::LoadAlone, Start::Cold, "  loading alone [s] (1)" },
+  { Figure::BuildWithLoad, Start::Cold, "  build incl. loading [s] (2)" },
+  { Figure::FirstRender, Start::Cold, "  first render [s]" },
+  { Figure::FirstFrame, Start::Warm, "Time to first frame, warm [s]" },
+  { Figure::StartToReady, Start::Warm, "  start to main/imports [s]" },
+  { Figure::LoadAlone, Start::Warm, "  loading alone [s] (1)" },
+  { Figure::BuildWithLoad, Start::Warm, "  build incl. loading [s] (2)" },
+  { Figure::FirstRender, Start::Warm, "  first render [s]" },
+  { Figure::MovingMode0, Start::Warm, "Moving, mode 0 [fps]" },
+  { Figure::StillMode0, Start::Warm, "Still, mode 0 [fps]" },
+  { Figure::MovingMode3, Start::Warm, "Moving, mode 3 [fps]" },
+  { Figure::StillMode3, Start::Warm, "Still, mode 3 [fps]" },
+  { Figure::PeakRss, Start::Cold, "Peak RSS at 1st frame, cold [MiB]" },
+  { Figure::LoaderChildRss, Start::Cold, "  largest loader child [MiB]" },
+  { Figure::PeakRss, Start::Warm, "Peak RSS at 1st frame, warm [MiB]" },
+  { Figure::PeakRssEnd, Start::Warm, "  after the frame rates [MiB]" },
 };
 
 bool applies(Program program, Figure figure)
@@ -61,12 +76,18 @@ bool applies(Program program, Figure figure)
   return figure != Figure::LoaderChildRss || program == Program::Pexora;
 }
 
-const std::vector<ChildReport>& reportsFor(const Series& series, Program program, Figure figure)
+const std::vector<ChildReport>& reportsFor(
+  const Series& series, Program program, Figure figure, Start start)
 {
+  const bool warm = start == Start::Warm;
   switch (program)
   {
     case Program::Pexora:
-      return figure == Figure::LoadAlone ? series.pexoraLoad : series.pexoraStartup;
+      if (figure == Figure::LoadAlone)
+      {
+        return warm ? series.pexoraLoadWarm : series.pexoraLoadCold;
+      }
+      return warm ? series.pexoraWarm : series.pexoraCold;
     case Program::Floor:
       return series.floor;
     case Program::Python:
@@ -110,10 +131,10 @@ double valueOf(const ChildReport& report, Figure which)
 }
 
 // Values of the runs that finished cleanly and reported the figure.
-std::vector<double> samples(const Series& series, Program program, Figure figure)
+std::vector<double> samples(const Series& series, Program program, Figure figure, Start start)
 {
   std::vector<double> values;
-  for (const ChildReport& report : reportsFor(series, program, figure))
+  for (const ChildReport& report : reportsFor(series, program, figure, start))
   {
     const double value = valueOf(report, figure);
     if (report.problem.empty() && std::isfinite(value))
@@ -144,16 +165,16 @@ std::string number(double value)
   return text;
 }
 
-std::string cell(const Series& series, Program program, Figure figure)
+std::string cell(const Series& series, Program program, Figure figure, Start start)
 {
   if (!applies(program, figure))
   {
     return "-";
   }
-  const std::vector<double> values = samples(series, program, figure);
+  const std::vector<double> values = samples(series, program, figure, start);
   if (values.empty())
   {
-    return reportsFor(series, program, figure).empty() ? "not run" : "no result";
+    return reportsFor(series, program, figure, start).empty() ? "not run" : "no result";
   }
   if (values.size() == 1)
   {
@@ -163,14 +184,14 @@ std::string cell(const Series& series, Program program, Figure figure)
     ")";
 }
 
-std::string ratioCell(const Series& series, Program reference, Figure figure)
+std::string ratioCell(const Series& series, Program reference, Figure figure, Start start)
 {
   if (!applies(reference, figure))
   {
     return "-";
   }
-  const double pexora = median(samples(series, Program::Pexora, figure));
-  const double other = median(samples(series, reference, figure));
+  const double pexora = median(samples(series, Program::Pexora, figure, start));
+  const double other = median(samples(series, reference, figure, start));
   if (!std::isfinite(pexora) || !std::isfinite(other) || other == 0)
   {
     return "-";
@@ -203,7 +224,8 @@ std::string orUnknown(const std::string& text)
   return text.empty() ? "?" : text;
 }
 
-void printProblems(std::ostream& out, const char* name, const std::vector<ChildReport>& reports)
+void printProblems(
+  std::ostream& out, const std::string& name, const std::vector<ChildReport>& reports)
 {
   for (size_t run = 0; run < reports.size(); ++run)
   {
@@ -219,12 +241,37 @@ void printProblems(std::ostream& out, const char* name, const std::vector<ChildR
   }
 }
 
-std::string triple(const Series& series, Figure figure)
+struct RunKind
+{
+  const char* name;
+  std::vector<ChildReport> Series::*reports;
+};
+
+constexpr RunKind runKinds[] = {
+  { "Unmeasured run", &Series::warmUp },
+  { "Pexora start, cold", &Series::pexoraCold },
+  { "Pexora start, warm", &Series::pexoraWarm },
+  { "Pexora loading, cold", &Series::pexoraLoadCold },
+  { "Pexora loading, warm", &Series::pexoraLoadWarm },
+  { "Floor", &Series::floor },
+  { "Python", &Series::python },
+};
+
+void printAllProblems(std::ostream& out, const std::string& prefix, const Series& series)
+{
+  for (const RunKind& kind : runKinds)
+  {
+    printProblems(out, prefix + kind.name, series.*kind.reports);
+  }
+}
+
+// "Pexora / Floor" medians of one figure.
+std::string pair(const Series& series, Figure figure, Start start)
 {
   std::string text;
-  for (Program program : { Program::Pexora, Program::Floor, Program::Python })
+  for (Program program : { Program::Pexora, Program::Floor })
   {
-    const double value = median(samples(series, program, figure));
+    const double value = median(samples(series, program, figure, start));
     if (!text.empty())
     {
       text += " / ";
@@ -233,31 +280,61 @@ std::string triple(const Series& series, Figure figure)
   }
   return text;
 }
+
+// What the warm starts found, and a warning when it is not a full cache.
+std::string geometryCacheLine(const Series& series)
+{
+  std::string line = "cold starts in a new empty folder each; warm starts in one filled by an "
+                     "unmeasured start: " +
+    std::to_string(series.warmEntries) + " entries for " + counted(series.models, "model");
+  if (series.warmEntries < 2 * series.models)
+  {
+    line += "\n          WARNING: " + std::to_string(2 * series.models) +
+      " expected: the warm starts read some files in workers";
+  }
+  return line;
+}
+
+std::string shaderCacheLine(const Series& series)
+{
+  if (series.shaderFiles == 0)
+  {
+    return "none: Mesa kept no shaders on disk, every run compiled its own";
+  }
+  return "warm for all programs: one folder for every run, filled by one unmeasured run of "
+         "each first (" +
+    counted(series.shaderFiles, "file") + ")";
+}
 }
 
 void printMainTable(std::ostream& out, const ReportContext& context, const Series& series)
 {
   const Machine& machine = context.machine;
-  const std::string renderer = firstFigure(series.pexoraStartup, "gl_renderer");
-  const std::string triangles = firstFigure(series.pexoraStartup, "triangles");
-  out << "\nPexora benchmark: " << counted(context.runs, "run") << " of each program, frame rates in "
-      << (context.frameRuns == context.runs ? "all" : "the first " + std::to_string(context.frameRuns))
-      << "; median (min..max)\n"
+  const std::string renderer = firstFigure(series.pexoraWarm, "gl_renderer");
+  const std::string triangles = firstFigure(series.pexoraWarm, "triangles");
+  const std::string frameRuns = context.frameRuns == 0 ? "no frame rates"
+    : context.frameRuns == context.runs
+    ? "frame rates in all"
+    : "frame rates in the first " + std::to_string(context.frameRuns);
+  out << "\nPexora benchmark: " << counted(context.runs, "run") << " of each program, "
+      << frameRuns << "; median (min..max)\n"
       << "Machine:  " << machine.cpu << ", " << machine.cores << " cores, "
       << number(machine.memoryGib) << " GiB; load average " << machine.loadAverage
       << " at start, " << context.loadAverageAtEnd << " at end\n"
       << "OpenGL:   " << (renderer.empty() ? "Mesa llvmpipe" : renderer)
       << "; on-screen 800x800 windows on X display " << machine.display << "\n"
-      << "Drawing:  Pexora " << orUnknown(firstFigure(series.pexoraStartup, "render_settings"))
+      << "Drawing:  Pexora " << orUnknown(firstFigure(series.pexoraWarm, "render_settings"))
       << "; floor " << orUnknown(firstFigure(series.floor, "render_settings")) << "; Python "
       << orUnknown(firstFigure(series.python, "render_settings")) << "\n"
       << "Data:     " << context.dataDir << "/vrmlData, 21 files, " << number(context.dataMib)
       << " MiB, " << orUnknown(triangles) << " triangles drawn\n"
       << "Frames:   a turn of " << counted(context.frames.movingFrames, "frame")
       << " at the interactor's desired update rate; "
-      << counted(context.frames.stillFrames, "still frame") << " at its still update rate\n\n";
+      << counted(context.frames.stillFrames, "still frame") << " at its still update rate\n"
+      << "Geometry: " << geometryCacheLine(series) << "\n"
+      << "Shaders:  " << shaderCacheLine(series) << "\n\n";
 
-  const int labelWidth = 31;
+  const int labelWidth = 35;
   const int cellWidth = 23;
   const int ratioWidth = 10;
   out << std::left << std::setw(labelWidth) << "Figure" << std::setw(cellWidth) << "Pexora"
@@ -269,13 +346,17 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
     out << std::setw(labelWidth) << row.label;
     for (Program program : { Program::Pexora, Program::Floor, Program::Python })
     {
-      out << std::setw(cellWidth) << cell(series, program, row.figure);
+      out << std::setw(cellWidth) << cell(series, program, row.figure, row.start);
     }
-    out << std::setw(ratioWidth) << ratioCell(series, Program::Floor, row.figure)
-        << ratioCell(series, Program::Python, row.figure) << "\n";
+    out << std::setw(ratioWidth) << ratioCell(series, Program::Floor, row.figure, row.start)
+        << ratioCell(series, Program::Python, row.figure, row.start) << "\n";
   }
   out << std::right
-      << "\n(1) Pexora: its ModelLoader over the 21 files in a process of its own, since inside\n"
+      << "\nCold: Pexora with an empty geometry cache, every file read in its workers; warm:\n"
+         "every file found in the cache, no worker. The floor and Python have no such cache:\n"
+         "their cells are the same runs in the cold and the warm rows. Frame rates and the\n"
+         "memory after them come from the warm starts.\n"
+         "(1) Pexora: its ModelLoader over the 21 files in a process of its own, since inside\n"
          "    buildScene() loading overlaps building; floor and Python: the loading phase of\n"
          "    the measured run.\n"
          "(2) Pexora: buildScene() as a whole; the others: loading plus building their scene.\n"
@@ -283,29 +364,32 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
          "frame read back; \"start to main/imports\" is exec and library loading (C++) or\n"
          "the interpreter and the vtkmodules imports (Python). Peak RSS of the measuring\n"
          "process itself; Pexora's loader children are counted apart.\n"
-         "P/Floor, P/Python: Pexora's median over the reference's. Times and memory: below 1\n"
-         "Pexora is the better; frame rates: above 1.\n";
-  printProblems(out, "Pexora start-up", series.pexoraStartup);
-  printProblems(out, "Pexora loading", series.pexoraLoad);
-  printProblems(out, "Floor", series.floor);
-  printProblems(out, "Python", series.python);
+         "P/Floor, P/Python: Pexora's median over the reference's, all from the same\n"
+         "interleaved runs. Times and memory: below 1 Pexora is the better; frame rates:\n"
+         "above 1.\n";
+  printAllProblems(out, std::string(), series);
 }
 
 void printSizeTable(
   std::ostream& out, const std::vector<SizePoint>& points, int runs, int turnFrames)
 {
   out << "\nAgainst data size: median of " << counted(runs, "run") << " per size, turns of "
-      << counted(turnFrames, "frame") << "; each cell Pexora / Floor / Python;\n"
-      << "Drawn: triangles in the whole scene\n\n";
+      << counted(turnFrames, "frame") << "; each cell Pexora / Floor (C++, 1 by 1);\n"
+      << "loading alone and the cold first frame with an empty geometry cache, the warm first\n"
+      << "frame and the frame rates with one filled by an unmeasured start; the Mesa shader\n"
+      << "cache warm for both; Drawn: triangles in the whole scene\n\n";
   const int sizeWidth = 12;
   const int triangleWidth = 11;
-  const int cellWidth = 24;
+  const int cellWidth = 19;
   out << std::left << std::setw(sizeWidth) << "Triangles" << std::setw(triangleWidth) << "Drawn"
-      << std::setw(cellWidth) << "Loading alone [s]" << std::setw(cellWidth)
-      << "First frame [s]" << std::setw(cellWidth) << "Moving mode 0 [fps]"
-      << "Moving mode 3 [fps]\n";
-  out << std::setw(sizeWidth) << "per volume" << "\n";
-  out << std::string(sizeWidth + triangleWidth + 4 * cellWidth, '-') << "\n";
+      << std::setw(cellWidth) << "Loading alone" << std::setw(cellWidth) << "1st frame cold"
+      << std::setw(cellWidth) << "1st frame warm" << std::setw(cellWidth) << "Moving mode 0"
+      << "Moving mode 3\n";
+  out << std::setw(sizeWidth) << "per volume" << std::setw(triangleWidth) << ""
+      << std::setw(cellWidth) << "cold [s]" << std::setw(cellWidth) << "[s]"
+      << std::setw(cellWidth) << "[s]" << std::setw(cellWidth) << "[fps]" << "[fps]\n";
+  out << std::string(sizeWidth + triangleWidth + 5 * cellWidth, '-') << "\n";
+  std::vector<std::string> notes;
   for (const SizePoint& point : points)
   {
     out << std::setw(sizeWidth) << point.volumeTriangles;
@@ -314,13 +398,28 @@ void printSizeTable(
       out << point.problem << "\n";
       continue;
     }
-    const double drawn = median(samples(point.series, Program::Pexora, Figure::Triangles));
+    const Series& series = point.series;
+    const double drawn = median(samples(series, Program::Pexora, Figure::Triangles, Start::Warm));
     out << std::setw(triangleWidth) << (std::isfinite(drawn) ? number(drawn) : "-")
-        << std::setw(cellWidth) << triple(point.series, Figure::LoadAlone) << std::setw(cellWidth)
-        << triple(point.series, Figure::FirstFrame) << std::setw(cellWidth)
-        << triple(point.series, Figure::MovingMode0) << triple(point.series, Figure::MovingMode3)
-        << "\n";
+        << std::setw(cellWidth) << pair(series, Figure::LoadAlone, Start::Cold)
+        << std::setw(cellWidth) << pair(series, Figure::FirstFrame, Start::Cold)
+        << std::setw(cellWidth) << pair(series, Figure::FirstFrame, Start::Warm)
+        << std::setw(cellWidth) << pair(series, Figure::MovingMode0, Start::Warm)
+        << pair(series, Figure::MovingMode3, Start::Warm) << "\n";
+    std::ostringstream problems;
+    printAllProblems(problems, std::to_string(point.volumeTriangles) + ": ", series);
+    notes.push_back(problems.str());
+    if (series.warmEntries < 2 * series.models)
+    {
+      notes.push_back("WARNING: " + std::to_string(point.volumeTriangles) +
+        ": the warm cache held only " + std::to_string(series.warmEntries) + " entries for " +
+        counted(series.models, "model") + "\n");
+    }
   }
   out << std::right;
+  for (const std::string& note : notes)
+  {
+    out << note;
+  }
 }
 }

@@ -1,20 +1,12 @@
 #include "SizeSweep.h"
 
-#include <cstdlib>
+#include "ScratchFolders.h"
+
 #include <filesystem>
 #include <iostream>
 
 namespace bench
 {
-namespace
-{
-std::string makeTemporaryFolder()
-{
-  const std::filesystem::path base = std::filesystem::temp_directory_path();
-  std::string pattern = (base / "pexora-bench-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? pattern : std::string();
-}
-}
 
 std::vector<SizePoint> runSizeSweep(const CampaignSettings& settings,
   const std::string& refDataTool, const std::vector<long>& sizes, int runs)
@@ -24,7 +16,7 @@ std::vector<SizePoint> runSizeSweep(const CampaignSettings& settings,
   {
     SizePoint point;
     point.volumeTriangles = size;
-    const std::string folder = makeTemporaryFolder();
+    const std::string folder = settings.folders->makeFolder("data");
     if (folder.empty())
     {
       point.problem = "no temporary folder";
@@ -32,7 +24,8 @@ std::vector<SizePoint> runSizeSweep(const CampaignSettings& settings,
       continue;
     }
 
-    std::cerr << "writing the data with " << size << " triangles per volume to " << folder
+    std::cerr << "size " << points.size() + 1 << " of " << sizes.size()
+              << ": writing the data with " << size << " triangles per volume to " << folder
               << std::endl;
     const ChildReport made = runChild(refDataTool,
       { folder + "/vrmlData", "--volume-triangles", std::to_string(size) }, folder,

@@ -10,8 +10,8 @@
 namespace bench
 {
 // For each size, writes the reference data with that many triangles per
-// volume into a temporary folder, runs the series there with every run
-// measuring frame rates, and removes the folder.
+// volume into a folder under settings.folders, runs the series there with
+// every run measuring frame rates, and removes the folder.
 std::vector<SizePoint> runSizeSweep(const CampaignSettings& settings,
   const std::string& refDataTool, const std::vector<long>& sizes, int runs);
 }

@@ -47,6 +47,29 @@ std::string describeStatus(int status)
   return std::string();
 }
 
+// The benchmark's environment with the given "NAME=value" entries in place
+// of any of the same name.
+std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides)
+{
+  std::vector<std::string> merged;
+  for (char** entry = environ; *entry; ++entry)
+  {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('=') + 1);
+    bool replaced = false;
+    for (const std::string& given : overrides)
+    {
+      replaced = replaced || given.compare(0, name.size(), name) == 0;
+    }
+    if (!replaced)
+    {
+      merged.push_back(text);
+    }
+  }
+  merged.insert(merged.end(), overrides.begin(), overrides.end());
+  return merged;
+}
+
 // Reads the figure pipe until every writer has closed it or the time is up.
 bool drain(int fd, std::int64_t deadlineNs, std::string& text)
 {
@@ -82,7 +105,8 @@ bool drain(int fd, std::int64_t deadlineNs, std::string& text)
 }
 
 ChildReport runChild(const std::string& program, const std::vector<std::string>& arguments,
-  const std::string& workDir, int timeoutSeconds, bool tellSpawnTime)
+  const std::string& workDir, int timeoutSeconds, bool tellSpawnTime,
+  const std::vector<std::string>& environment)
 {
   ChildReport report;
   int fds[2];
@@ -122,6 +146,13 @@ ChildReport runChild(const std::string& program, const std::vector<std::string>&
     argv.push_back(word.data());
   }
   argv.push_back(nullptr);
+  std::vector<std::string> variables = mergedEnvironment(environment);
+  std::vector<char*> envp;
+  for (std::string& variable : variables)
+  {
+    envp.push_back(variable.data());
+  }
+  envp.push_back(nullptr);
 
   pid_t pid = -1;
   report.spawnedNs = monotonicNanoseconds();
@@ -131,7 +162,7 @@ ChildReport runChild(const std::string& program, const std::vector<std::string>&
     argv[argv.size() - 2] = words.back().data();
   }
   const int spawnError =
-    posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(fds[1]);
   if (spawnError != 0)

@@ -19,9 +19,11 @@ struct ChildReport
 // the time taken just before the spawn unless told not to. Its standard output is discarded (the
 // viewer prints a line per file), standard error is passed through, and the
 // figures it writes on descriptor 3 are collected. A child still running
-// after timeoutSeconds is killed.
+// after timeoutSeconds is killed. `environment` holds "NAME=value" entries
+// that replace or add to the benchmark's own environment.
 ChildReport runChild(const std::string& program, const std::vector<std::string>& arguments,
-  const std::string& workDir, int timeoutSeconds, bool tellSpawnTime = true);
+  const std::string& workDir, int timeoutSeconds, bool tellSpawnTime = true,
+  const std::vector<std::string>& environment = {});
 
 // A figure as a number, or NaN when the child did not report it.
 double figure(const ChildReport& report, const std::string& key);

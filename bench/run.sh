@@ -4,8 +4,8 @@
 #
 #   bench/run.sh [--sizes [N,N,...]] [PexoraBench options...]
 #
-# --sizes alone regenerates the data at 100k, 300k and 1M triangles per volume
-# and adds a table against size. Any other option goes to PexoraBench
+# --sizes alone regenerates the data at 100k, 300k, 1M and 3M triangles per
+# volume and adds a table against size. Any other option goes to PexoraBench
 # (bench/run.sh --help lists them).
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
@@ -35,7 +35,7 @@ while [ $# -gt 0 ]; do
       arguments+=(--sizes "$2")
       shift
     else
-      arguments+=(--sizes 100000,300000,1000000)
+      arguments+=(--sizes 100000,300000,1000000,3000000)
     fi
   else
     arguments+=("$1")
