@@ -4,11 +4,12 @@
 // see whether ctest would find the suite.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,9 +70,9 @@ std::string cachedValue(const fs::path& buildDir, const std::string& name)
 
 int listedTests(const std::string& ctestListing)
 {
-  std::smatch match;
-  static const std::regex total("Total Tests: ([0-9]+)");
-  return std::regex_search(ctestListing, match, total) ? std::stoi(match[1]) : -1;
+  const std::string label = "Total Tests: ";
+  const size_t at = ctestListing.find(label);
+  return at == std::string::npos ? -1 : std::atoi(ctestListing.c_str() + at + label.size());
 }
 
 class ScratchTree : public testing::Test
