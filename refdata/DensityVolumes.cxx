@@ -9,9 +9,11 @@
 #include <vtkImageBSplineInterpolator.h>
 #include <vtkImageData.h>
 #include <vtkImageReslice.h>
+#include <vtkLoopSubdivisionFilter.h>
 #include <vtkNew.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
+#include <vtkPolyDataNormals.h>
 
 #include <algorithm>
 #include <cmath>
@@ -259,6 +261,28 @@ vtkSmartPointer<vtkPolyData> Isosurface(vtkImageData* density, const char* name)
   vtkSmartPointer<vtkPolyData> surface = contour->GetOutput();
   return surface;
 }
+
+// Beyond this many triangles the density grid would outgrow the memory
+// (the grid grows with the cube of the resolution, the surface only with its
+// square): larger surfaces are contoured smaller and subdivided.
+constexpr long LargestContour = 400000;
+
+// Each Loop subdivision makes four smooth triangles of one; the normals are
+// taken afresh from the finer surface.
+vtkSmartPointer<vtkPolyData> Subdivided(vtkPolyData* surface, int times)
+{
+  vtkNew<vtkLoopSubdivisionFilter> subdivision;
+  subdivision->SetInputData(surface);
+  subdivision->SetNumberOfSubdivisions(times);
+  vtkNew<vtkPolyDataNormals> normals;
+  normals->SetInputConnection(subdivision->GetOutputPort());
+  normals->SplittingOff();
+  normals->ConsistencyOff();
+  normals->ComputeCellNormalsOff();
+  normals->Update();
+  vtkSmartPointer<vtkPolyData> finer = normals->GetOutput();
+  return finer;
+}
 }
 
 bool MakeDensityVolumes(
@@ -283,8 +307,15 @@ bool MakeDensityVolumes(
     {
       return false;
     }
+    int subdivisions = 0;
+    long contoured = triangles;
+    while (contoured > LargestContour)
+    {
+      contoured /= 4;
+      ++subdivisions;
+    }
     const double spacing = trialSpacing *
-      std::sqrt(static_cast<double>(trial->GetNumberOfPolys()) / static_cast<double>(triangles));
+      std::sqrt(static_cast<double>(trial->GetNumberOfPolys()) / static_cast<double>(contoured));
 
     DensityVolume volume;
     volume.FileName = recipe.FileName;
@@ -293,6 +324,10 @@ bool MakeDensityVolumes(
     if (!volume.Surface)
     {
       return false;
+    }
+    if (subdivisions > 0)
+    {
+      volume.Surface = Subdivided(volume.Surface, subdivisions);
     }
     volumes.push_back(volume);
   }

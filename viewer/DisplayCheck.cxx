@@ -18,4 +18,15 @@ bool displayAvailable()
 #endif
   return true;
 }
+
+void* sharedDisplay()
+{
+#ifdef PEXORA_HAVE_X11
+  // Open for the process's life: windows may outlive any owner of ours.
+  static Display* const display = XOpenDisplay(nullptr);
+  return display;
+#else
+  return nullptr;
+#endif
+}
 }

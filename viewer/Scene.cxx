@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "DisplayCheck.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "SceneTables.h"
@@ -181,6 +182,10 @@ Scene buildScene(WindowOpening opening)
   scene.renderer = renderer;
 
   vtkNew<vtkRenderWindow> window;
+  if (void* display = sharedDisplay())
+  {
+    window->SetDisplayId(display);
+  }
   window->AddRenderer(renderer);
   window->SetSize(windowSize[0], windowSize[1]);
   window->SetWindowName(windowName);
