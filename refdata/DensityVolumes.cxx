@@ -271,16 +271,22 @@ constexpr long LargestContour = 400000;
 // taken afresh from the finer surface.
 vtkSmartPointer<vtkPolyData> Subdivided(vtkPolyData* surface, int times)
 {
-  vtkNew<vtkLoopSubdivisionFilter> subdivision;
-  subdivision->SetInputData(surface);
-  subdivision->SetNumberOfSubdivisions(times);
+  vtkSmartPointer<vtkPolyData> finer = surface;
+  for (int level = 0; level < times; ++level)
+  {
+    vtkNew<vtkLoopSubdivisionFilter> subdivision;
+    subdivision->SetInputData(finer);
+    subdivision->SetNumberOfSubdivisions(1);
+    subdivision->Update();
+    finer = subdivision->GetOutput();
+  }
   vtkNew<vtkPolyDataNormals> normals;
-  normals->SetInputConnection(subdivision->GetOutputPort());
+  normals->SetInputData(finer);
   normals->SplittingOff();
   normals->ConsistencyOff();
   normals->ComputeCellNormalsOff();
   normals->Update();
-  vtkSmartPointer<vtkPolyData> finer = normals->GetOutput();
+  finer = normals->GetOutput();
   return finer;
 }
 }

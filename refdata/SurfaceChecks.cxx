@@ -1,12 +1,13 @@
 #include "SurfaceChecks.h"
 
-#include <vtkFeatureEdges.h>
-#include <vtkNew.h>
+#include <vtkCellArray.h>
+#include <vtkCellArrayIterator.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
 
 namespace
@@ -29,18 +30,46 @@ double Reach(const Barrel& barrel, const double unit[2])
   }
   return reach;
 }
+
+// Edges used by only one face. Counted by sorting every face's edges rather
+// than with vtkFeatureEdges, which at millions of triangles asks for memory
+// by the tens of gigabytes.
+vtkIdType OpenEdges(vtkPolyData* surface)
+{
+  std::vector<std::uint64_t> edges;
+  edges.reserve(static_cast<std::size_t>(surface->GetPolys()->GetNumberOfConnectivityIds()));
+  auto faces = vtk::TakeSmartPointer(surface->GetPolys()->NewIterator());
+  for (faces->GoToFirstCell(); !faces->IsDoneWithTraversal(); faces->GoToNextCell())
+  {
+    vtkIdType size = 0;
+    const vtkIdType* ids = nullptr;
+    faces->GetCurrentCell(size, ids);
+    for (vtkIdType i = 0; i < size; ++i)
+    {
+      const auto a = static_cast<std::uint64_t>(ids[i]);
+      const auto b = static_cast<std::uint64_t>(ids[(i + 1) % size]);
+      edges.push_back(std::min(a, b) << 32 | std::max(a, b));
+    }
+  }
+  std::sort(edges.begin(), edges.end());
+  vtkIdType open = 0;
+  for (std::size_t i = 0; i < edges.size();)
+  {
+    std::size_t j = i;
+    while (j < edges.size() && edges[j] == edges[i])
+    {
+      ++j;
+    }
+    open += j - i == 1 ? 1 : 0;
+    i = j;
+  }
+  return open;
+}
 }
 
 bool IsClosed(vtkPolyData* surface, const std::string& name)
 {
-  vtkNew<vtkFeatureEdges> edges;
-  edges->SetInputData(surface);
-  edges->BoundaryEdgesOn();
-  edges->NonManifoldEdgesOff();
-  edges->FeatureEdgesOff();
-  edges->ManifoldEdgesOff();
-  edges->Update();
-  const vtkIdType open = edges->GetOutput()->GetNumberOfLines();
+  const vtkIdType open = OpenEdges(surface);
   if (surface->GetNumberOfPolys() == 0 || open != 0)
   {
     std::cerr << "PexoraRefData: " << name << " has " << surface->GetNumberOfPolys()
