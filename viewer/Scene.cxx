@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "FrameMemory.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "SceneTables.h"
@@ -155,6 +156,7 @@ Scene buildScene()
   renderer->SetUseDepthPeeling(1);
   renderer->SetMaximumNumberOfPeels(8);
   renderer->SetOcclusionRatio(0.1);
+  keepFrameMemory();
   scene.renderer = renderer;
 
   vtkNew<vtkRenderWindow> window;
