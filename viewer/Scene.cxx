@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "DisplayCheck.h"
+#include "FrameMemory.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "SceneTables.h"
@@ -179,6 +180,7 @@ Scene buildScene(WindowOpening opening)
   renderer->SetUseDepthPeeling(1);
   renderer->SetMaximumNumberOfPeels(8);
   renderer->SetOcclusionRatio(0.1);
+  keepFrameMemory();
   scene.renderer = renderer;
 
   vtkNew<vtkRenderWindow> window;
