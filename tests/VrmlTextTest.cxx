@@ -32,6 +32,17 @@ std::string fixture(const std::string& name)
   return std::string(PEXORA_TEST_DATA_DIR) + "/" + name;
 }
 
+// A fixture's file name as a test case's name.
+std::string caseName(const char* file)
+{
+  std::string name = file;
+  for (char& c : name)
+  {
+    c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  }
+  return name;
+}
+
 // The file read as the viewer reads it: a worker, no cache, the console.
 struct ViewerRead
 {
@@ -273,14 +284,7 @@ TEST_P(LegalFile, ShowsItsGeometryOncePreparedAndRewritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, LegalFile, testing::ValuesIn(legalCases),
-  [](const testing::TestParamInfo<LegalCase>& info) {
-    std::string name = info.param.file;
-    for (char& c : name)
-    {
-      c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-  });
+  [](const testing::TestParamInfo<LegalCase>& info) { return caseName(info.param.file); });
 
 // Files that cannot be shown, and the words their reason must hold.
 struct UnreadableCase
@@ -336,14 +340,7 @@ TEST_P(UnreadableFile, GetsItsReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, UnreadableFile, testing::ValuesIn(unreadableCases),
-  [](const testing::TestParamInfo<UnreadableCase>& info) {
-    std::string name = info.param.file;
-    for (char& c : name)
-    {
-      c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-  });
+  [](const testing::TestParamInfo<UnreadableCase>& info) { return caseName(info.param.file); });
 
 TEST(UnreadableFile, NestedDeeperThanTheParserStack)
 {
