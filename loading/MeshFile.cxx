@@ -271,20 +271,25 @@ MeshFileContents readMeshFile(int fd, const MeshTag& tag)
     meshNormals->SetName("Normals");
     geometry->GetPointData()->SetNormals(meshNormals);
   }
-  void (vtkPolyData::*setters[cellKinds])(vtkCellArray*) = { &vtkPolyData::SetVerts,
-    &vtkPolyData::SetLines, &vtkPolyData::SetPolys };
-  for (int kind = 0; kind < cellKinds; ++kind)
-  {
-    if (header.cellCounts[kind] == 0)
-    {
-      continue;
-    }
-    vtkNew<vtkCellArray> cells;
+  const auto cellsOfKind = [&](int kind) {
+    auto cells = vtkSmartPointer<vtkCellArray>::New();
     cells->SetData(wrapInts(file, reinterpret_cast<const std::int32_t*>(base + layout.offsets[kind]),
                      static_cast<vtkIdType>(header.cellCounts[kind] + 1)),
       wrapInts(file, reinterpret_cast<const std::int32_t*>(base + layout.ids[kind]),
         static_cast<vtkIdType>(header.idCounts[kind])));
-    (geometry->*setters[kind])(cells);
+    return cells;
+  };
+  if (header.cellCounts[0] > 0)
+  {
+    geometry->SetVerts(cellsOfKind(0));
+  }
+  if (header.cellCounts[1] > 0)
+  {
+    geometry->SetLines(cellsOfKind(1));
+  }
+  if (header.cellCounts[2] > 0)
+  {
+    geometry->SetPolys(cellsOfKind(2));
   }
   contents.note.assign(base + layout.note, header.noteSize);
   contents.geometry = geometry;
