@@ -9,13 +9,7 @@
 
 namespace pexora
 {
-std::string noShapeReason(const std::string& printed)
-{
-  const std::string problem = importerProblem(printed);
-  return problem.empty() ? "it holds no shape" : problem;
-}
-
-std::string noGeometryReason(const std::string& printed, const std::string& fact)
+std::string importReason(const std::string& printed, const std::string& fact)
 {
   const std::string problem = importerProblem(printed);
   return problem.empty() ? fact : problem;

@@ -5,12 +5,9 @@
 
 namespace pexora
 {
-// Why the importer gave no shape, from what it printed while reading.
-std::string noShapeReason(const std::string& printed);
-
-// Why the importer's last shape is empty: what it printed, if anything, else
-// the plain fact.
-std::string noGeometryReason(const std::string& printed, const std::string& fact);
+// Why the importer gave no shape, or an empty one: what it printed while
+// reading (a parse error often leaves exactly that), else the plain fact.
+std::string importReason(const std::string& printed, const std::string& fact);
 
 // Why the importer's process died: its end status, and what it printed.
 std::string crashReason(int waitStatus, const std::string& printed);

@@ -55,7 +55,7 @@ std::string memoryFilePath(const std::string& bytes)
 ModelSource openModelSource(const std::string& fileName, bool rewritten)
 {
   ModelSource source;
-  const ModelText prepared = prepareModelText(fileName);
+  ModelText prepared = prepareModelText(fileName);
   if (prepared.source == ModelText::Unreadable)
   {
     source.problem = prepared.problem;
@@ -67,14 +67,18 @@ ModelSource openModelSource(const std::string& fileName, bool rewritten)
     source.importPath = fileName;
     return source;
   }
-  std::string bytes = prepared.bytes;
-  if (rewritten)
+  if (rewritten && !source.rewritable)
+  {
+    return source;
+  }
+  std::string bytes;
+  if (!rewritten)
+  {
+    bytes = std::move(prepared.bytes);
+  }
+  else
   {
     std::string text;
-    if (!source.rewritable)
-    {
-      return source;
-    }
     if (!readModelText(fileName, prepared, text))
     {
       source.problem = std::string("it cannot be read: ") + std::strerror(errno);

@@ -135,15 +135,13 @@ std::string importAndSend(int socket, int capture, const std::string& importPath
   const ImportedShape shape = importLastShape(importPath);
   if (shape.outcome == ImportedShape::NoActor)
   {
-    return noShapeReason(captured(capture));
+    return importReason(captured(capture), "it holds no shape");
   }
   CanonicalLosses losses;
   CanonicalMesh mesh = canonicalMesh(shape.geometry, &losses);
   if (shape.outcome == ImportedShape::NoGeometry || mesh.pointCount() == 0)
   {
-    // A parse error often leaves a shape without geometry: the error is the
-    // better reason.
-    return noGeometryReason(captured(capture),
+    return importReason(captured(capture),
       shape.outcome == ImportedShape::NoGeometry ? "its last shape has no geometry"
                                                  : "its last shape has no points");
   }

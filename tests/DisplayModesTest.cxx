@@ -1,9 +1,9 @@
 #include "ConsoleCapture.h"
 #include "EventPlayback.h"
 #include "FrameCapture.h"
+#include "OffscreenViewer.h"
 #include "Scene.h"
 #include "SceneTables.h"
-#include "ScratchFolder.h"
 
 #include <vtkCamera.h>
 #include <vtkNew.h>
@@ -12,7 +12,6 @@
 
 #include <array>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 namespace
@@ -32,44 +31,8 @@ const std::string spacePress = "KeyPressEvent 400 400 0 32 1 space\n"
                                "CharEvent 400 400 0 32 1 space\n"
                                "KeyReleaseEvent 400 400 0 32 1 space\n";
 
-std::string times(int n, const std::string& events)
-{
-  std::string all;
-  for (int i = 0; i < n; ++i)
-  {
-    all += events;
-  }
-  return all;
-}
-
-// The viewer's scene, offscreen, after its first frame. Without data it loads
-// in no time and still has its cycler, volumes' properties and camera.
-class Viewer
-{
-public:
-  explicit Viewer(bool withData)
-  {
-    std::unique_ptr<pexora::test::ScratchFolder> emptyFolder;
-    if (!withData)
-    {
-      emptyFolder = std::make_unique<pexora::test::ScratchFolder>();
-    }
-    this->scene = pexora::buildScene();
-    this->scene.window->SetOffScreenRendering(1);
-    pexora::showFirstFrame(this->scene);
-  }
-
-  // Plays the events and returns what they printed.
-  std::vector<std::string> play(const std::string& events)
-  {
-    ConsoleCapture console;
-    pexora::playEvents(this->scene.interactor, events);
-    return console.lines();
-  }
-
-  ConsoleCapture loading;
-  pexora::Scene scene;
-};
+using pexora::test::times;
+using Viewer = pexora::test::OffscreenViewer;
 
 struct PressCase
 {

@@ -4,9 +4,11 @@
 #include "ConsoleCapture.h"
 #include "EventPlayback.h"
 #include "Scene.h"
+#include "ScratchFolder.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -56,12 +58,19 @@ private:
   std::vector<std::pair<const char*, std::optional<std::string>>> Saved;
 };
 
-// The viewer's scene on the reference data, offscreen, after its first frame.
+// The viewer's scene, offscreen, after its first frame: on the reference data,
+// or started from an empty folder, where it loads in no time and still has
+// its cycler, volumes' properties and camera.
 class OffscreenViewer
 {
 public:
-  OffscreenViewer()
+  explicit OffscreenViewer(bool withData = true)
   {
+    std::unique_ptr<ScratchFolder> emptyFolder;
+    if (!withData)
+    {
+      emptyFolder = std::make_unique<ScratchFolder>();
+    }
     this->scene = pexora::buildScene();
     this->scene.window->SetOffScreenRendering(1);
     pexora::showFirstFrame(this->scene);

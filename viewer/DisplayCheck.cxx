@@ -9,14 +9,10 @@ namespace pexora
 bool displayAvailable()
 {
 #ifdef PEXORA_HAVE_X11
-  Display* display = XOpenDisplay(nullptr);
-  if (!display)
-  {
-    return false;
-  }
-  XCloseDisplay(display);
-#endif
+  return sharedDisplay() != nullptr;
+#else
   return true;
+#endif
 }
 
 void* sharedDisplay()
