@@ -13,7 +13,8 @@ int runFloor(const FrameSettings& settings, FigureSink& figures)
 {
   if (!pexora::displayAvailable())
   {
-    std::cerr << "PexoraBench: no X display to render on; run it under xvfb-run -a" << std::endl;
+    std::cerr << "PexoraBench: no X display to render on (" << pexora::displayProblem()
+              << "); run it under xvfb-run -a" << std::endl;
     return 1;
   }
   const std::vector<vtkSmartPointer<vtkPolyData>> models = loadSequentially();

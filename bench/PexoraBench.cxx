@@ -77,7 +77,8 @@ int drive(const bench::BenchOptions& options)
   }
   if (!pexora::displayAvailable())
   {
-    std::cerr << "PexoraBench: no X display to render on; run it under xvfb-run -a" << std::endl;
+    std::cerr << "PexoraBench: no X display to render on (" << pexora::displayProblem()
+              << "); run it under xvfb-run -a" << std::endl;
     return 1;
   }
 

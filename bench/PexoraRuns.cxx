@@ -17,7 +17,8 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
 {
   if (!pexora::displayAvailable())
   {
-    std::cerr << "PexoraBench: no X display to render on; run it under xvfb-run -a" << std::endl;
+    std::cerr << "PexoraBench: no X display to render on (" << pexora::displayProblem()
+              << "); run it under xvfb-run -a" << std::endl;
     return 1;
   }
   pexora::Scene scene = pexora::buildScene(pexora::WindowOpening::WhileLoading);

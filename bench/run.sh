@@ -47,5 +47,5 @@ cd "$build_dir/bin"
 if have_display; then
   ./PexoraBench "${arguments[@]}"
 else
-  xvfb-run -a -s "-screen 0 1280x1024x24" ./PexoraBench "${arguments[@]}"
+  under_xvfb ./PexoraBench "${arguments[@]}"
 fi

@@ -67,8 +67,15 @@ run_ctest() {
   if have_display; then
     (cd "$dir" && "${ctest[@]}")
   else
-    (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" "${ctest[@]}")
+    (cd "$dir" && under_xvfb "${ctest[@]}")
   fi
+}
+
+# Runs a command under a fresh Xvfb. -noreset: without it Xvfb resets whenever
+# its last client leaves, and closes, unanswered, a connection that arrives
+# just then (a test's window opening as a screenshot tool disconnects).
+under_xvfb() {
+  xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$@"
 }
 
 have_display() {

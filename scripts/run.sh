@@ -14,6 +14,6 @@ fi
 
 echo "No display here: the viewer needs a desktop session (an X display) for its window."
 echo "Rendering the six display modes offscreen instead..."
-xvfb-run -a -s "-screen 0 1280x1024x24" ./PexoraSnapshot "$PEXORA_ROOT/build/snapshots" |
+under_xvfb ./PexoraSnapshot "$PEXORA_ROOT/build/snapshots" |
   grep '^Wrote' || { echo "Rendering the pictures failed." >&2; exit 1; }
 echo "The pictures are in $PEXORA_ROOT/build/snapshots/ (mode-0.png to mode-5.png, and top-view.png)."

@@ -11,6 +11,9 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "display"))
+from fake_display import FakeDisplay, free_display_number  # noqa: E402
+
 MODEL_FILES = [f"vrmlData/Barrel{name}.vrml" for name in (
     "C1 C2 C3 C4 D1 D2 D3 D4 E1 E2 E3 E4 B1 B2 B3 B4 DE GA BE".split())] + [
     "vrmlData/deprivedHighresVolNormPer60.vrml",
@@ -140,6 +143,43 @@ def case_no_display(viewer, data_dir, *unused):
     check(out == "", f"stdout was {out!r}")
 
 
+# X servers that do not simply answer, as the viewer meets them: how the stand-in
+# server behaves (None: there is none), the reason the one error line gives
+# (None: the window opens), and the fewest and most connections it sees.
+DISPLAY_CASES = {
+    "display_nothing_listens": (None, "no X server listens on display {display}", 0, 0),
+    # Xvfb without -noreset, resetting as its last client leaves
+    "display_resets_then_serves": (dict(hang_ups=3), None, 4, 1000),
+    "display_keeps_hanging_up": (dict(hang_ups=10**9),
+                                 "the X server on {display} closed the connection while setting it up", 4, 100),
+    "display_refuses": (dict(refuse="No protocol specified"),
+                        "the X server on {display} refused the connection: No protocol specified", 1, 1),
+}
+
+
+def case_display(name, viewer, data_dir):
+    behaviour, reason, fewest, most = DISPLAY_CASES[name]
+    server = FakeDisplay(**behaviour) if behaviour else None
+    env = server.environment() if server else dict(os.environ, DISPLAY=":%d" % free_display_number())
+    process = start(viewer, os.path.dirname(data_dir), env)
+    if reason is None:
+        out, err = close_with_key(process, find_window(process))
+        check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
+        check(err == "" and out.splitlines() == [f"Read File:{f}" for f in MODEL_FILES],
+              f"console was {out!r}, stderr {err!r}")
+    else:
+        out, err = process.communicate(timeout=60)
+        check(process.returncode == 1, f"exit status {process.returncode}, stderr {err!r}")
+        line = reason.format(display=env["DISPLAY"])
+        check(err.startswith("PexoraCore: no display to open a window on (" + line)
+              and len(err.splitlines()) == 1, f"stderr was {err!r}")
+        check(out == "", f"stdout was {out!r}")
+    connections = server.connections if server else 0
+    check(fewest <= connections <= most, f"the server saw {connections} connections")
+    if server:
+        server.close()
+
+
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")
 # Files that cannot be shown (the importer crashes on, prints errors about or
 # gives damaged geometry for), and files that show in spite of their faults.
@@ -262,5 +302,8 @@ CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapsh
 if __name__ == "__main__":
     case, viewer, data_dir = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     check(shutil.which("xdotool") and shutil.which("import"), "xdotool and import are needed")
-    CASES[case](viewer, data_dir, *sys.argv[4:])
+    if case in DISPLAY_CASES:
+        case_display(case, viewer, data_dir)
+    else:
+        CASES[case](viewer, data_dir, *sys.argv[4:])
     print("ok")

@@ -67,9 +67,8 @@ int main(int argc, char* argv[])
   }
   if (!pexora::displayAvailable())
   {
-    std::cerr << "PexoraSnapshot: VTK needs an X server even offscreen; run it under "
-                 "xvfb-run -a"
-              << std::endl;
+    std::cerr << "PexoraSnapshot: no X server to render on (" << pexora::displayProblem()
+              << "); VTK needs one even offscreen: run it under xvfb-run -a" << std::endl;
     return 1;
   }
   std::filesystem::create_directories(folder);

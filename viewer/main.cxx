@@ -7,9 +7,8 @@ int main(int, char*[])
 {
   if (!pexora::displayAvailable())
   {
-    std::cerr << "PexoraCore: no display to open a window on (is DISPLAY set and "
-                 "the X server running?); see README for pictures without a display"
-              << std::endl;
+    std::cerr << "PexoraCore: no display to open a window on (" << pexora::displayProblem()
+              << "); see README for pictures without a display" << std::endl;
     return 1;
   }
 
