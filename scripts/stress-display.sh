@@ -33,6 +33,7 @@ export HOME=$work XDG_CACHE_HOME=$work/cache
 # open since before the first was read), then ends it; writes its outcome.
 start() {
   local n=$1 out=$work/$1.out err=$work/$1.err
+  : >"$out"
   (cd "$build/bin" && exec ./PexoraCore) >"$out" 2>"$err" &
   local pid=$! deadline=$((SECONDS + 120))
   while kill -0 "$pid" 2>/dev/null && [ "$(grep -c '^Read File:' "$out")" -lt 21 ] && [ $SECONDS -lt $deadline ]; do
