@@ -3,14 +3,18 @@
 // modes are stepped through by real middle-button clicks and the top view is
 // reached by a real t key, played into the viewer's own interactor, so the
 // pictures are what a user of the viewer sees after each click or key.
+// With --icon it writes one picture only: the models of the top view without
+// texts, labels or axes, filling the square, as the program's icon.
 //
-// Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS]
+// Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icon FILE]
 // Run it in the folder that holds vrmlData/, like the viewer.
 
 #include "DisplayCheck.h"
 #include "EventPlayback.h"
 #include "Scene.h"
 
+#include <vtkActor2DCollection.h>
+#include <vtkCamera.h>
 #include <vtkImageResize.h>
 #include <vtkNew.h>
 #include <vtkPNGWriter.h>
@@ -37,12 +41,37 @@ void writeFrame(vtkRenderWindow* window, int size, const std::string& path)
   writer->SetFileName(path.c_str());
   writer->Write();
 }
+
+const std::string topViewKey = "KeyPressEvent 400 400 0 116 1 t\n"
+                               "CharEvent 400 400 0 116 1 t\n"
+                               "KeyReleaseEvent 400 400 0 116 1 t\n";
+
+// Texts do not read at icon sizes: only the models, as close as they fit.
+void writeIcon(pexora::Scene& scene, int size, const std::string& path)
+{
+  pexora::playEvents(scene.interactor, topViewKey);
+  vtkActor2DCollection* overlays = scene.renderer->GetActors2D();
+  overlays->InitTraversal();
+  while (vtkActor2D* overlay = overlays->GetNextActor2D())
+  {
+    overlay->VisibilityOff();
+  }
+  scene.c1Label->VisibilityOff();
+  scene.e3Label->VisibilityOff();
+  scene.axesActor->VisibilityOff();
+  scene.renderer->ResetCamera();
+  scene.renderer->GetActiveCamera()->Zoom(1.3);
+  scene.window->Render();
+  writeFrame(scene.window, size, path);
+  std::cout << "Wrote " << path << ": icon" << std::endl;
+}
 }
 
 int main(int argc, char* argv[])
 {
   std::filesystem::path folder = "snapshots";
   int size = 800;
+  std::string icon;
   for (int i = 1; i < argc; ++i)
   {
     const std::string argument = argv[i];
@@ -50,13 +79,18 @@ int main(int argc, char* argv[])
     {
       size = std::atoi(argv[++i]);
     }
+    else if (argument == "--icon" && i + 1 < argc)
+    {
+      icon = argv[++i];
+    }
     else if (!argument.empty() && argument[0] != '-')
     {
       folder = argument;
     }
     else
     {
-      std::cerr << "Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS]" << std::endl;
+      std::cerr << "Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icon FILE]"
+                << std::endl;
       return 2;
     }
   }
@@ -72,11 +106,16 @@ int main(int argc, char* argv[])
               << std::endl;
     return 1;
   }
-  std::filesystem::create_directories(folder);
 
   pexora::Scene scene = pexora::buildScene();
   scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
+  if (!icon.empty())
+  {
+    writeIcon(scene, size, icon);
+    return 0;
+  }
+  std::filesystem::create_directories(folder);
 
   for (size_t mode = 0; mode < pexora::displayModes.size(); ++mode)
   {
@@ -91,10 +130,7 @@ int main(int argc, char* argv[])
   }
 
   // Back to the start-up mode, then t, as from the viewer's first frame.
-  pexora::playEvents(scene.interactor,
-    std::string(pexora::middleClickEvents) + "KeyPressEvent 400 400 0 116 1 t\n"
-                                             "CharEvent 400 400 0 116 1 t\n"
-                                             "KeyReleaseEvent 400 400 0 116 1 t\n");
+  pexora::playEvents(scene.interactor, std::string(pexora::middleClickEvents) + topViewKey);
   scene.window->Render();
   const std::filesystem::path topView = folder / "top-view.png";
   writeFrame(scene.window, size, topView.string());
