@@ -3,10 +3,11 @@
 // modes are stepped through by real middle-button clicks and the top view is
 // reached by a real t key, played into the viewer's own interactor, so the
 // pictures are what a user of the viewer sees after each click or key.
-// With --icon it writes one picture only: the models of the top view without
-// texts, labels or axes, filling the square, as the program's icon.
+// With --icons it writes the program's icon instead, at the sizes of a
+// desktop icon theme, in the theme's layout: the models of the top view
+// without texts, labels or axes, filling the square.
 //
-// Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icon FILE]
+// Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icons THEME_FOLDER]
 // Run it in the folder that holds vrmlData/, like the viewer.
 
 #include "DisplayCheck.h"
@@ -46,10 +47,15 @@ const std::string topViewKey = "KeyPressEvent 400 400 0 116 1 t\n"
                                "CharEvent 400 400 0 116 1 t\n"
                                "KeyReleaseEvent 400 400 0 116 1 t\n";
 
+constexpr int iconSizes[] = { 256, 128, 64, 48, 32, 16 };
+
 // Texts do not read at icon sizes: only the models, as close as they fit.
-void writeIcon(pexora::Scene& scene, int size, const std::string& path)
+// One frame, scaled down to each size.
+void writeIcons(pexora::Scene& scene, const std::filesystem::path& theme)
 {
   pexora::playEvents(scene.interactor, topViewKey);
+  // The legend shows its lines again at each frame unless it stops observing.
+  scene.renderer->RemoveObserver(scene.desk->legend);
   vtkActor2DCollection* overlays = scene.renderer->GetActors2D();
   overlays->InitTraversal();
   while (vtkActor2D* overlay = overlays->GetNextActor2D())
@@ -62,8 +68,15 @@ void writeIcon(pexora::Scene& scene, int size, const std::string& path)
   scene.renderer->ResetCamera();
   scene.renderer->GetActiveCamera()->Zoom(1.3);
   scene.window->Render();
-  writeFrame(scene.window, size, path);
-  std::cout << "Wrote " << path << ": icon" << std::endl;
+  for (int size : iconSizes)
+  {
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path folder = theme / square / "apps";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "pexora.png";
+    writeFrame(scene.window, size, file.string());
+    std::cout << "Wrote " << file.string() << ": icon " << square << std::endl;
+  }
 }
 }
 
@@ -71,7 +84,7 @@ int main(int argc, char* argv[])
 {
   std::filesystem::path folder = "snapshots";
   int size = 800;
-  std::string icon;
+  std::filesystem::path iconTheme;
   for (int i = 1; i < argc; ++i)
   {
     const std::string argument = argv[i];
@@ -79,9 +92,9 @@ int main(int argc, char* argv[])
     {
       size = std::atoi(argv[++i]);
     }
-    else if (argument == "--icon" && i + 1 < argc)
+    else if (argument == "--icons" && i + 1 < argc)
     {
-      icon = argv[++i];
+      iconTheme = argv[++i];
     }
     else if (!argument.empty() && argument[0] != '-')
     {
@@ -89,7 +102,7 @@ int main(int argc, char* argv[])
     }
     else
     {
-      std::cerr << "Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icon FILE]"
+      std::cerr << "Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icons THEME_FOLDER]"
                 << std::endl;
       return 2;
     }
@@ -110,9 +123,9 @@ int main(int argc, char* argv[])
   pexora::Scene scene = pexora::buildScene();
   scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
-  if (!icon.empty())
+  if (!iconTheme.empty())
   {
-    writeIcon(scene, size, icon);
+    writeIcons(scene, iconTheme);
     return 0;
   }
   std::filesystem::create_directories(folder);
