@@ -6,7 +6,11 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_packages lintian
 
 tree="$PEXORA_ROOT/build-release"
-configure "$tree" -DCMAKE_BUILD_TYPE=Release -DPEXORA_BUILD_TESTS=OFF
+# Debian's compiler and linker flags for packages, hardening included.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+configure "$tree" -DCMAKE_BUILD_TYPE=Release -DPEXORA_BUILD_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 build "$tree"
 
 # The icons are rendered by the snapshot tool, which needs an X server; its
