@@ -8,7 +8,7 @@ PEXORA_PACKAGES=(
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-utils
   python3 procps
-  dpkg-dev desktop-file-utils
+  dpkg-dev file desktop-file-utils
 )
 
 as_root() {
