@@ -1,4 +1,4 @@
-# Shared by run.sh and test.sh: installs what is missing and builds.
+# Shared by run.sh, test.sh and package.sh: installs what is missing and builds.
 set -euo pipefail
 
 PEXORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
