@@ -1,4 +1,4 @@
-# Shared by run.sh and test.sh: installs what is missing and builds.
+# Shared by run.sh, test.sh and package.sh: installs what is missing and builds.
 set -euo pipefail
 
 PEXORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -8,6 +8,7 @@ PEXORA_PACKAGES=(
   libgtest-dev
   xvfb xauth xdotool imagemagick x11-utils
   python3 procps
+  dpkg-dev file desktop-file-utils
 )
 
 as_root() {
@@ -21,9 +22,10 @@ as_root() {
   fi
 }
 
+# install_packages [MORE...]: PEXORA_PACKAGES and the ones a script names too.
 install_packages() {
   local missing=()
-  for package in "${PEXORA_PACKAGES[@]}"; do
+  for package in "${PEXORA_PACKAGES[@]}" "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
       missing+=("$package")
   done

@@ -82,6 +82,10 @@ def wait_for_frame(window, enough, what):
     fail(f"the window never showed {what}")
 
 
+def reference_scene(pixels):
+    return sum(map(is_pink, pixels)) > 2000 and sum(map(is_green, pixels)) > 5000
+
+
 def close_with_key(process, window):
     subprocess.run(["xdotool", "mousemove", "--window", window, "400", "400"], check=True)
     subprocess.run(["xdotool", "key", "q"], check=True)
@@ -107,13 +111,31 @@ def start(viewer, folder, env=None):
                             stderr=subprocess.PIPE, text=True, env=program_environment(env))
 
 
+def launcher_shows_scene(command, folder, env=None):
+    """Runs a command that starts the launcher from folder, waits until its
+    window shows the reference scene and closes it with q; returns what it
+    printed on standard output."""
+    process = subprocess.Popen(command, cwd=folder, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, text=True, env=program_environment(env))
+    window = find_window(process)
+    wait_for_frame(window, reference_scene, "pink barrels and the green control volume")
+    out, err = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
+    return out
+
+
+def launcher_console(invocation, name, home):
+    """The launcher's four lines, then the viewer's, for a launcher in home."""
+    return [f"ArgV[0]:{invocation}", f"Last Part of String:{name}",
+            f"First Part of String:{home}", f"VrmlData is at:{home}/vrmlData"] + [
+            f"Read File:{f}" for f in MODEL_FILES]
+
+
 def case_reference(viewer, data_dir, *unused):
     process = start(viewer, os.path.dirname(data_dir))
     window = find_window(process)
-    width, height, _ = wait_for_frame(
-        window,
-        lambda px: sum(map(is_pink, px)) > 2000 and sum(map(is_green, px)) > 5000,
-        "pink barrels and the green control volume")
+    width, height, _ = wait_for_frame(window, reference_scene,
+                                      "pink barrels and the green control volume")
     check((width, height) == (800, 800), f"window is {width}x{height}")
     out, _ = close_with_key(process, window)
     check(process.returncode == 0, f"exit status {process.returncode}")
@@ -200,10 +222,8 @@ def case_bad_files(viewer, data_dir, *unused):
             shutil.copy(os.path.join(FIXTURES, fixture), os.path.join(folder, model))
         process = start(viewer, folder)
         window = find_window(process)
-        wait_for_frame(
-            window,
-            lambda px: sum(map(is_pink, px)) > 2000 and sum(map(is_green, px)) > 5000,
-            "the remaining barrels and the green control volume")
+        wait_for_frame(window, reference_scene,
+                       "the remaining barrels and the green control volume")
         out, err = close_with_key(process, window)
     check(process.returncode == 0, f"exit status {process.returncode}")
     expected = []
@@ -259,20 +279,15 @@ def case_installed_launcher(viewer, data_dir, build_dir, cmake):
         prefix = os.path.join(root, "Pexora install")
         subprocess.run([cmake, "--install", build_dir, "--prefix", prefix],
                        check=True, capture_output=True)
+        # The Debian package's files are a component of their own.
+        check(os.listdir(prefix) == ["pexora"], f"installed {os.listdir(prefix)}")
         home = os.path.join(prefix, "pexora")
         launcher = os.path.join(home, "PexoraLauncher")
         elsewhere = os.path.join(root, "elsewhere")
         os.mkdir(elsewhere)
-        process = subprocess.Popen([launcher], cwd=elsewhere, stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, text=True, env=program_environment())
-        window = find_window(process)
-        wait_for_frame(window, lambda px: sum(map(is_green, px)) > 5000, "the control volume")
-        out, err = close_with_key(process, window)
-    check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
-    expected = [f"ArgV[0]:{launcher}", "Last Part of String:/PexoraLauncher",
-                f"First Part of String:{home}", f"VrmlData is at:{home}/vrmlData"]
-    expected += [f"Read File:{f}" for f in MODEL_FILES]
-    check(out.splitlines() == expected, f"console was {out.splitlines()}")
+        out = launcher_shows_scene([launcher], elsewhere)
+    check(out.splitlines() == launcher_console(launcher, "/PexoraLauncher", home),
+          f"console was {out.splitlines()}")
 
 
 def case_snapshots(viewer, data_dir, *unused):

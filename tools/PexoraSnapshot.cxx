@@ -3,14 +3,19 @@
 // modes are stepped through by real middle-button clicks and the top view is
 // reached by a real t key, played into the viewer's own interactor, so the
 // pictures are what a user of the viewer sees after each click or key.
+// With --icons it writes the program's icon instead, at the sizes of a
+// desktop icon theme, in the theme's layout: the models of the top view
+// without texts, labels or axes, filling the square.
 //
-// Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS]
+// Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icons THEME_FOLDER]
 // Run it in the folder that holds vrmlData/, like the viewer.
 
 #include "DisplayCheck.h"
 #include "EventPlayback.h"
 #include "Scene.h"
 
+#include <vtkActor2DCollection.h>
+#include <vtkCamera.h>
 #include <vtkImageResize.h>
 #include <vtkNew.h>
 #include <vtkPNGWriter.h>
@@ -37,12 +42,49 @@ void writeFrame(vtkRenderWindow* window, int size, const std::string& path)
   writer->SetFileName(path.c_str());
   writer->Write();
 }
+
+const std::string topViewKey = "KeyPressEvent 400 400 0 116 1 t\n"
+                               "CharEvent 400 400 0 116 1 t\n"
+                               "KeyReleaseEvent 400 400 0 116 1 t\n";
+
+constexpr int iconSizes[] = { 256, 128, 64, 48, 32, 16 };
+
+// Texts do not read at icon sizes: only the models, as close as they fit.
+// One frame, scaled down to each size.
+void writeIcons(pexora::Scene& scene, const std::filesystem::path& theme)
+{
+  pexora::playEvents(scene.interactor, topViewKey);
+  // The legend shows its lines again at each frame unless it stops observing.
+  scene.renderer->RemoveObserver(scene.desk->legend);
+  vtkActor2DCollection* overlays = scene.renderer->GetActors2D();
+  overlays->InitTraversal();
+  while (vtkActor2D* overlay = overlays->GetNextActor2D())
+  {
+    overlay->VisibilityOff();
+  }
+  scene.c1Label->VisibilityOff();
+  scene.e3Label->VisibilityOff();
+  scene.axesActor->VisibilityOff();
+  scene.renderer->ResetCamera();
+  scene.renderer->GetActiveCamera()->Zoom(1.3);
+  scene.window->Render();
+  for (int size : iconSizes)
+  {
+    const std::string square = std::to_string(size) + "x" + std::to_string(size);
+    const std::filesystem::path folder = theme / square / "apps";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "pexora.png";
+    writeFrame(scene.window, size, file.string());
+    std::cout << "Wrote " << file.string() << ": icon " << square << std::endl;
+  }
+}
 }
 
 int main(int argc, char* argv[])
 {
   std::filesystem::path folder = "snapshots";
   int size = 800;
+  std::filesystem::path iconTheme;
   for (int i = 1; i < argc; ++i)
   {
     const std::string argument = argv[i];
@@ -50,13 +92,18 @@ int main(int argc, char* argv[])
     {
       size = std::atoi(argv[++i]);
     }
+    else if (argument == "--icons" && i + 1 < argc)
+    {
+      iconTheme = argv[++i];
+    }
     else if (!argument.empty() && argument[0] != '-')
     {
       folder = argument;
     }
     else
     {
-      std::cerr << "Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS]" << std::endl;
+      std::cerr << "Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icons THEME_FOLDER]"
+                << std::endl;
       return 2;
     }
   }
@@ -71,11 +118,16 @@ int main(int argc, char* argv[])
               << "); VTK needs one even offscreen: run it under xvfb-run -a" << std::endl;
     return 1;
   }
-  std::filesystem::create_directories(folder);
 
   pexora::Scene scene = pexora::buildScene();
   scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
+  if (!iconTheme.empty())
+  {
+    writeIcons(scene, iconTheme);
+    return 0;
+  }
+  std::filesystem::create_directories(folder);
 
   for (size_t mode = 0; mode < pexora::displayModes.size(); ++mode)
   {
@@ -90,10 +142,7 @@ int main(int argc, char* argv[])
   }
 
   // Back to the start-up mode, then t, as from the viewer's first frame.
-  pexora::playEvents(scene.interactor,
-    std::string(pexora::middleClickEvents) + "KeyPressEvent 400 400 0 116 1 t\n"
-                                             "CharEvent 400 400 0 116 1 t\n"
-                                             "KeyReleaseEvent 400 400 0 116 1 t\n");
+  pexora::playEvents(scene.interactor, std::string(pexora::middleClickEvents) + topViewKey);
   scene.window->Render();
   const std::filesystem::path topView = folder / "top-view.png";
   writeFrame(scene.window, size, topView.string());

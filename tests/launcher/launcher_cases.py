@@ -101,6 +101,15 @@ def path_lookup(ws):
     return Case([LAUNCHER], ws.folder("elsewhere"), home, home, env={"PATH": home})
 
 
+def symbolic_link(ws):
+    # Started by a relative link in another folder, as /usr/bin/pexora is:
+    # argv[0] names the link, the launcher's real folder counts.
+    home = ws.install("lib", "pexora")
+    link = os.path.join(ws.folder("bin"), "pexora")
+    os.symlink(os.path.join("..", "lib", "pexora", LAUNCHER), link)
+    return Case([link], ws.folder("elsewhere"), home, home, name="/pexora")
+
+
 def empty_argv0(ws):
     home = ws.install("install")
     return Case([""], ws.folder("elsewhere"), home, home, name="/",
@@ -151,7 +160,7 @@ def extra_arguments(ws):
 
 CASES = {f.__name__: f for f in (
     absolute_path, dot_slash, relative_path, shell_characters, newline_in_path, long_path,
-    path_lookup, empty_argv0, root_only, unreachable_directory, viewer_missing,
+    path_lookup, symbolic_link, empty_argv0, root_only, unreachable_directory, viewer_missing,
     viewer_exit_status, viewer_killed, extra_arguments)}
 
 
