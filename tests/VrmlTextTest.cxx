@@ -146,8 +146,18 @@ ChildImport importInChild(const std::string& path)
     int length = std::snprintf(line, sizeof line, "none");
     if (imported.outcome == pexora::ImportedShape::Shape)
     {
-      double b[6];
-      imported.geometry->GetBounds(b);
+      // Not GetBounds: it runs on VTK's thread pool, whose threads the
+      // parent may have started, and a forked child waits for them forever.
+      double b[6] = { 1, -1, 1, -1, 1, -1 };
+      for (vtkIdType i = 0; i < imported.geometry->GetNumberOfPoints(); ++i)
+      {
+        const double* p = imported.geometry->GetPoint(i);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+          b[2 * axis] = i == 0 ? p[axis] : std::min(b[2 * axis], p[axis]);
+          b[2 * axis + 1] = i == 0 ? p[axis] : std::max(b[2 * axis + 1], p[axis]);
+        }
+      }
       length = std::snprintf(line, sizeof line, "%lld %.9g %.9g %.9g %.9g %.9g %.9g",
         static_cast<long long>(imported.geometry->GetNumberOfPoints()), b[0], b[1], b[2], b[3], b[4],
         b[5]);
@@ -259,6 +269,7 @@ const LegalCase legalCases[] = {
   { "proto_nested_declaration.wrl", Bare::Crashes, true, 3, { 0, 3, 0, 4, 0, 0 } },
   { "proto_several_instances.wrl", Bare::Crashes, true, 3, { 0, 2, 0, 5, 0, 0 } },
   { "proto_def_in_body.wrl", Bare::Crashes, true, 3, { 0, 2, 0, 5, 0, 1 } },
+  { "proto_def_used.wrl", Bare::Crashes, true, 4, { 0, 5, 0, 6, 0, 0 } },
   { "externproto_declared_only.wrl", Bare::Reads, false, 3, { 0, 2, 0, 5, 0, 0 } },
   // No actor: the importer refuses the byte-order mark silently.
   { "byte_order_mark.wrl", Bare::GivesUp, false, 4, { 0, 10, 0, 20, 0, 0 } },
