@@ -162,7 +162,9 @@ REASONS = {
                               "\"tri.wrl#Tri\", which is not fetched"}
 ODD = {"vrmlData/BarrelC3.vrml": "damaged/empty_faces.wrl",
        "vrmlData/BarrelD2.vrml": "legal/tabs_in_triple.wrl",
-       "vrmlData/BarrelB2.vrml": "legal/gzip.wrl.gz"}
+       "vrmlData/BarrelB2.vrml": "legal/gzip.wrl.gz",
+       "vrmlData/BarrelD3.vrml": "legal/proto_nested_declaration.wrl",
+       "vrmlData/BarrelD4.vrml": "legal/proto_several_instances.wrl"}
 
 
 def case_bad_files(viewer, data_dir, *unused):
