@@ -216,7 +216,7 @@ Shown showFile(const std::string& path)
   const pexora::VrmlRewrite rewrite = pexora::rewriteVrml(text);
   if (!rewrite.ok)
   {
-    shown.problem = firstProblem.empty() ? rewrite.problem : firstProblem;
+    shown.problem = rewrite.problem; // it says more than the failed plain read
     return shown;
   }
   const MemoryFile rewrittenBytes(rewrite.text);
@@ -392,6 +392,8 @@ const ExactReasonCase exactReasonCases[] = {
   { "externproto_after_shape.wrl",
     "it needs another file: BarrelOutline is an EXTERNPROTO defined in "
     "\"https://models.example.org/barrel-field/...\", which is not fetched" },
+  // The rewrite's reason, not the crash of the plain read before it.
+  { "proto_undeclared_field.wrl", "an instance of Tri in it sets colour, which Tri does not declare" },
   { "unknown_node_long.wrl",
     "the VRML parser stopped at line 2: unknown node type IndexedFaceSetxxxxxxxxxxxxxxxxxxxxxxxxxx..." },
 };
