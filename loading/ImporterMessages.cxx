@@ -1,5 +1,8 @@
 #include "ImporterMessages.h"
 
+#include "QuotedText.h"
+
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -90,10 +93,49 @@ std::string_view vtkMessage(std::string_view line)
   return trimmed(line);
 }
 
+std::string lowerCase(std::string_view text)
+{
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return lower;
+}
+
+// The importer's summary of a parse error, "Unable to read VRML file! Error
+// at line 8:Unknown node type X", repeats the parser's own line: its line
+// number and what follows it; false when it is no such summary or says no
+// more than the line (then it is an ordinary message).
+const std::string_view summaryStart = "unable to read vrml file! error at line ";
+
+bool splitSummary(std::string_view message, std::string& line, std::string& rest)
+{
+  const std::string lower = lowerCase(message.substr(0, summaryStart.size()));
+  if (lower != summaryStart)
+  {
+    return false;
+  }
+  message.remove_prefix(summaryStart.size());
+  const size_t colon = message.find(':');
+  if (colon == std::string_view::npos || trimmed(message.substr(colon + 1)).empty())
+  {
+    return false;
+  }
+  line = std::string(trimmed(message.substr(0, colon)));
+  rest = std::string(trimmed(message.substr(colon + 1)));
+  return true;
+}
+
+// A message as a reason gives it: no final period, the file text it quotes
+// cut short (then "..."), the first letter lower-case.
 std::string lowerFirst(std::string_view text)
 {
-  std::string lowered(text.substr(0, longestMessage));
-  if (text.size() > longestMessage)
+  while (!text.empty() && text.back() == '.')
+  {
+    text.remove_suffix(1);
+  }
+  const std::string quoted = quotedWords(text);
+  std::string lowered = quoted.substr(0, longestMessage);
+  if (quoted.size() > longestMessage)
   {
     lowered += "...";
   }
@@ -102,10 +144,6 @@ std::string lowerFirst(std::string_view text)
   {
     lowered[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[0])));
   }
-  while (!lowered.empty() && lowered.back() == '.')
-  {
-    lowered.pop_back();
-  }
   return lowered;
 }
 }
@@ -113,7 +151,7 @@ std::string lowerFirst(std::string_view text)
 std::string importerProblem(std::string_view capturedStandardError)
 {
   const std::string text = withoutEscapes(capturedStandardError);
-  std::string parserLine, parserMessage, firstVtkMessage;
+  std::string parserLine, parserMessage, firstVtkMessage, summaryLine, summaryMessage;
   size_t start = 0;
   while (start < text.size())
   {
@@ -134,10 +172,23 @@ std::string importerProblem(std::string_view capturedStandardError)
       continue;
     }
     const std::string_view message = vtkMessage(line);
+    std::string atLine, said;
+    if (!message.empty() && splitSummary(message, atLine, said))
+    {
+      summaryMessage = summaryLine.empty() ? said : summaryMessage;
+      summaryLine = summaryLine.empty() ? atLine : summaryLine;
+      continue;
+    }
     if (!message.empty() && firstVtkMessage.empty())
     {
       firstVtkMessage = lowerFirst(message);
     }
+  }
+  // The summary alone still tells where the parser stopped.
+  if (parserLine.empty())
+  {
+    parserLine = summaryLine;
+    parserMessage = summaryMessage;
   }
 
   if (parserMessage.find("stack overflow") != std::string::npos)

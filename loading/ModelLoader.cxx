@@ -348,8 +348,12 @@ void ModelLoader::receive(Worker& worker)
       return;
     case Reply::Failed:
     case Reply::NoRewrite:
+    case Reply::Refused:
     default:
-      file.result.problem = !file.firstReason.empty() ? file.firstReason : packet.text;
+      // Why the rewrite cannot be made (a PROTO instance setting a field its
+      // PROTO lacks) tells more than the crash or parse error before it.
+      file.result.problem =
+        reply != Reply::Refused && !file.firstReason.empty() ? file.firstReason : packet.text;
       file.state = File::Done;
       file.coarseDone = true;
       break;

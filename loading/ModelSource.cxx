@@ -1,11 +1,14 @@
 #include "ModelSource.h"
 
+#include "ExternProto.h"
 #include "ModelText.h"
 #include "VrmlRewrite.h"
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pexora
@@ -50,6 +53,32 @@ std::string memoryFilePath(const std::string& bytes)
   }
   return "/proc/self/fd/" + std::to_string(currentMemoryFile);
 }
+
+// The EXTERNPROTO check on a file the importer reads itself: mapped, not
+// copied, as most of its pages are read again by the importer anyway.
+std::string externProtoReasonOfFile(const std::string& fileName)
+{
+  const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  struct stat status;
+  if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0)
+  {
+    if (fd >= 0)
+    {
+      close(fd);
+    }
+    return std::string();
+  }
+  const size_t size = static_cast<size_t>(status.st_size);
+  void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+  close(fd);
+  if (mapped == MAP_FAILED)
+  {
+    return std::string();
+  }
+  std::string reason = externProtoReason(std::string_view(static_cast<const char*>(mapped), size));
+  munmap(mapped, size);
+  return reason;
+}
 }
 
 ModelSource openModelSource(const std::string& fileName, bool rewritten)
@@ -62,6 +91,17 @@ ModelSource openModelSource(const std::string& fileName, bool rewritten)
     return source;
   }
   source.rewritable = prepared.vrml2;
+  if (!rewritten && prepared.vrml2)
+  {
+    // Shown without the nodes kept elsewhere, the file would show the wrong
+    // shape, or none.
+    source.problem = prepared.source == ModelText::Bytes ? externProtoReason(prepared.bytes)
+                                                         : externProtoReasonOfFile(fileName);
+    if (!source.problem.empty())
+    {
+      return source;
+    }
+  }
   if (!rewritten && prepared.source == ModelText::OriginalFile)
   {
     source.importPath = fileName;

@@ -1,5 +1,6 @@
 #include "VrmlRewrite.h"
 
+#include "QuotedText.h"
 #include "VrmlTokens.h"
 
 #include <algorithm>
@@ -172,6 +173,9 @@ public:
     this->AfterDefOrUse = false;
   }
 
+  // The next token starts a line (the first after the header does).
+  void lineBreak() { this->PendingNewline = true; }
+
   void finish()
   {
     if (!this->Frames.empty() && this->Frames.back().kind == Frame::Value)
@@ -274,6 +278,44 @@ private:
   bool PendingNewline = false;
 };
 
+// Where the bracketed or braced group opening at `from` ends (one past its
+// closing token), or the end of the tokens.
+size_t groupEnd(const std::vector<Token>& tokens, size_t from)
+{
+  int depth = 0;
+  for (size_t i = from; i < tokens.size(); ++i)
+  {
+    depth += tokens[i].kind == Token::OpenBrace || tokens[i].kind == Token::OpenBracket;
+    depth -= tokens[i].kind == Token::CloseBrace || tokens[i].kind == Token::CloseBracket;
+    if (depth == 0)
+    {
+      return i + 1;
+    }
+  }
+  return tokens.size();
+}
+
+// Where the PROTO or EXTERNPROTO declaration starting at `at` ends.
+size_t declarationEnd(const std::vector<Token>& tokens, size_t at)
+{
+  if (isWord(tokens[at], "PROTO"))
+  {
+    return groupEnd(tokens, groupEnd(tokens, at + 2));
+  }
+  at = groupEnd(tokens, at + 2);
+  // The URL: one string or a bracketed list of them.
+  if (at < tokens.size() && tokens[at].kind == Token::OpenBracket)
+  {
+    return groupEnd(tokens, at);
+  }
+  return std::min(at + 1, tokens.size());
+}
+
+bool isDeclaration(const Token& token)
+{
+  return isWord(token, "PROTO") || isWord(token, "EXTERNPROTO");
+}
+
 struct ProtoField
 {
   std::string_view kind; // field, exposedField, eventIn, eventOut
@@ -320,11 +362,33 @@ public:
       {
         continue;
       }
-      Token next;
-      const auto proto = token.kind == Token::Word ? this->Protos.find(token.text) : this->Protos.end();
-      if (proto != this->Protos.end() && in.peek(next) && next.kind == Token::OpenBrace)
+      // A DEF names the instance: it goes to the node the instance becomes.
+      Token name, next;
+      if (isWord(token, "DEF") && in.next(name))
       {
-        if (!this->expand(token, proto->second, in, depth))
+        if (!in.next(next))
+        {
+          this->Output.write(token);
+          this->Output.write(name);
+          break;
+        }
+        const Proto* proto = this->instanceOf(next, in);
+        if (proto)
+        {
+          if (!this->expand(next, *proto, in, depth, &name))
+          {
+            return false;
+          }
+          continue;
+        }
+        this->Output.write(token);
+        this->Output.write(name);
+        token = next;
+      }
+      const Proto* proto = this->instanceOf(token, in);
+      if (proto)
+      {
+        if (!this->expand(token, *proto, in, depth, nullptr))
         {
           return false;
         }
@@ -335,6 +399,8 @@ public:
     return true;
   }
 
+  void lineBreak() { this->Output.lineBreak(); }
+
   void finish() { this->Output.finish(); }
 
   std::string Problem;
@@ -344,6 +410,16 @@ private:
   {
     this->Problem = std::move(problem);
     return false;
+  }
+
+  // The PROTO that `token` starts an instance of, or none.
+  const Proto* instanceOf(const Token& token, TokenSource& in)
+  {
+    Token next;
+    const auto proto = token.kind == Token::Word ? this->Protos.find(token.text) : this->Protos.end();
+    return proto != this->Protos.end() && in.peek(next) && next.kind == Token::OpenBrace
+      ? &proto->second
+      : nullptr;
   }
 
   // Copies one bracketed or braced group, from its opening token on.
@@ -425,7 +501,7 @@ private:
       return this->fail("a PROTO declaration in it is malformed");
     }
     const std::string incomplete =
-      "the PROTO declaration of " + std::string(name.text) + " in it is incomplete";
+      "the PROTO declaration of " + quotedText(name.text) + " in it is incomplete";
     Proto proto;
     while (in.next(token) && token.kind != Token::CloseBracket)
     {
@@ -457,14 +533,16 @@ private:
     return true;
   }
 
-  bool expand(const Token& name, const Proto& proto, TokenSource& in, int depth)
+  // Replaces one instance by the first node of the body, named by the
+  // instance's DEF when it has one (`defName`).
+  bool expand(const Token& name, const Proto& proto, TokenSource& in, int depth, const Token* defName)
   {
     if (depth >= maximumExpansionDepth)
     {
       return this->fail("its PROTO instances nest more than " +
         std::to_string(maximumExpansionDepth) + " deep");
     }
-    const std::string protoName(name.text);
+    const std::string protoName = quotedText(name.text);
     Token token;
     in.next(token); // the opening brace
     std::map<std::string_view, std::vector<Token>> values;
@@ -478,7 +556,7 @@ private:
       if (!field)
       {
         return this->fail("an instance of " + protoName + " in it sets " +
-          std::string(token.text) + ", which " + protoName + " does not declare");
+          quotedText(token.text) + ", which " + protoName + " does not declare");
       }
       std::vector<Token>& value = values[field->name];
       value.clear();
@@ -497,6 +575,15 @@ private:
     for (size_t i = 0; i < proto.body.size(); ++i)
     {
       const Token& bodyToken = proto.body[i];
+      if (isDeclaration(bodyToken) && i + 2 < proto.body.size())
+      {
+        // A PROTO declared in the body has IS links of its own.
+        const size_t end = declarationEnd(proto.body, i);
+        body.insert(body.end(), proto.body.begin() + static_cast<std::ptrdiff_t>(i),
+          proto.body.begin() + static_cast<std::ptrdiff_t>(end));
+        i = end - 1;
+        continue;
+      }
       if (!isWord(bodyToken, "IS") || i + 1 == proto.body.size())
       {
         body.push_back(bodyToken);
@@ -518,55 +605,60 @@ private:
         body.pop_back(); // an event link: the inner event name goes with it
       }
     }
-    body.resize(firstNodeEnd(body));
+    const size_t first = firstNode(body);
+    body.resize(nodeEnd(body, first));
+    if (defName && first < body.size())
+    {
+      nameNode(body, first, *defName);
+    }
     TokenList replay(body);
     return this->run(replay, depth + 1);
   }
 
-  // Where the first node of a PROTO body ends (declarations before it kept):
-  // the other nodes of a body are not drawn.
-  static size_t firstNodeEnd(const std::vector<Token>& body)
+  // Where the first node of a PROTO body starts, after the declarations
+  // before it (which are kept): the other nodes of a body are not drawn.
+  static size_t firstNode(const std::vector<Token>& body)
   {
     size_t at = 0;
-    auto skipGroup = [&body](size_t from) {
-      int depth = 0;
-      for (size_t i = from; i < body.size(); ++i)
-      {
-        depth += body[i].kind == Token::OpenBrace || body[i].kind == Token::OpenBracket;
-        depth -= body[i].kind == Token::CloseBrace || body[i].kind == Token::CloseBracket;
-        if (depth == 0)
-        {
-          return i + 1;
-        }
-      }
-      return body.size();
-    };
-    while (at < body.size())
+    while (at + 2 < body.size() && isDeclaration(body[at]))
     {
-      if (isWord(body[at], "PROTO"))
-      {
-        at = skipGroup(skipGroup(at + 2));
-      }
-      else if (isWord(body[at], "EXTERNPROTO"))
-      {
-        at = skipGroup(at + 2);
-        at += at < body.size() && body[at].kind == Token::OpenBracket ? 0 : 1;
-        at = at < body.size() && body[at].kind == Token::OpenBracket ? skipGroup(at) : at;
-      }
-      else if (isWord(body[at], "USE"))
+      at = declarationEnd(body, at);
+    }
+    return at;
+  }
+
+  static size_t nodeEnd(const std::vector<Token>& body, size_t at)
+  {
+    if (at < body.size() && (isWord(body[at], "DEF") || isWord(body[at], "USE")))
+    {
+      if (isWord(body[at], "USE"))
       {
         return std::min(at + 2, body.size());
       }
-      else if (isWord(body[at], "DEF"))
+      at += 2;
+    }
+    return at + 1 < body.size() ? groupEnd(body, at + 1) : body.size();
+  }
+
+  // Gives the node at `at` the instance's name: its own DEF name is replaced,
+  // with the USEs of it in the body.
+  static void nameNode(std::vector<Token>& body, size_t at, const Token& name)
+  {
+    Token def = name;
+    def.text = "DEF";
+    if (!isWord(body[at], "DEF") || at + 1 >= body.size())
+    {
+      body.insert(body.begin() + static_cast<std::ptrdiff_t>(at), { def, name });
+      return;
+    }
+    const std::string_view own = body[at + 1].text;
+    for (size_t i = at; i + 1 < body.size(); ++i)
+    {
+      if ((isWord(body[i], "DEF") || isWord(body[i], "USE")) && body[i + 1].text == own)
       {
-        at += 2;
-      }
-      else
-      {
-        return at + 1 < body.size() ? skipGroup(at + 1) : body.size();
+        body[i + 1].text = name.text;
       }
     }
-    return body.size();
   }
 
   std::string& Out;
@@ -589,6 +681,10 @@ VrmlRewrite rewriteVrml(std::string_view text, size_t outputLimit)
   }
   vrml::Lexer lexer(text, start);
   Rewriter rewriter(result.text, outputLimit);
+  if (start > 0)
+  {
+    rewriter.lineBreak();
+  }
   if (!rewriter.run(lexer, 0))
   {
     result.problem = rewriter.Problem;

@@ -25,8 +25,12 @@ constexpr size_t defaultRewriteLimit = size_t(1) << 30;
 // - an MF field holding one value without brackets gets them (`point 1 2 3`
 //   becomes `point [ 1 2 3 ]`), judged by the field and the node it is in;
 // - PROTO declarations are removed and each instance is replaced by the first
-//   node of the body, its IS references replaced by the instance's field
-//   values or the declared defaults (event IS links are dropped).
+//   node of the body (the other nodes of a body are not drawn in VRML97), its
+//   IS references replaced by the instance's field values or the declared
+//   defaults (event IS links are dropped); a PROTO declared inside a body
+//   keeps its own IS links, and an instance's DEF name goes to that node;
+// - EXTERNPROTO declarations stay as they are (instances of them are refused
+//   before, see ExternProto.h).
 // The header line is kept.
 VrmlRewrite rewriteVrml(std::string_view text, size_t outputLimit = defaultRewriteLimit);
 }

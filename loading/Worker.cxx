@@ -169,7 +169,7 @@ void readModel(int socket, int capture, Request request, const std::string& file
   const ModelSource source = openModelSource(fileName, rewrite);
   if (!source.problem.empty())
   {
-    sendOrExit(socket, Reply::Failed, source.problem);
+    sendOrExit(socket, rewrite ? Reply::Refused : Reply::Failed, source.problem);
     return;
   }
   if (rewrite && !source.rewritable)
@@ -192,9 +192,12 @@ void readModel(int socket, int capture, Request request, const std::string& file
   sendOrExit(socket, Reply::Rewriting, reason);
   clearCapture(capture);
   const ModelSource rewritten = openModelSource(fileName, true);
-  const std::string again =
-    rewritten.problem.empty() ? importAndSend(socket, capture, rewritten.importPath, fileName, sent, cache) : rewritten.problem;
-  if (!again.empty())
+  if (!rewritten.problem.empty())
+  {
+    sendOrExit(socket, Reply::Refused, rewritten.problem);
+    return;
+  }
+  if (!importAndSend(socket, capture, rewritten.importPath, fileName, sent, cache).empty())
   {
     sendOrExit(socket, Reply::Failed, reason);
   }

@@ -25,6 +25,7 @@ enum class Reply : std::uint32_t
   Failed,    // text: why the file cannot be shown
   Rewriting, // text: why the plain read failed; a rewrite is read next
   NoRewrite, // the file is no VRML 2.0 text: nothing to rewrite
+  Refused,   // text: why the rewrite cannot be made; says more than the failed plain read
 };
 
 struct Packet

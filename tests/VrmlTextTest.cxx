@@ -3,6 +3,7 @@
 #include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "ModelText.h"
+#include "QuotedText.h"
 #include "VrmlImport.h"
 #include "VrmlRewrite.h"
 
@@ -145,8 +146,18 @@ ChildImport importInChild(const std::string& path)
     int length = std::snprintf(line, sizeof line, "none");
     if (imported.outcome == pexora::ImportedShape::Shape)
     {
-      double b[6];
-      imported.geometry->GetBounds(b);
+      // Not GetBounds: it runs on VTK's thread pool, whose threads the
+      // parent may have started, and a forked child waits for them forever.
+      double b[6] = { 1, -1, 1, -1, 1, -1 };
+      for (vtkIdType i = 0; i < imported.geometry->GetNumberOfPoints(); ++i)
+      {
+        const double* p = imported.geometry->GetPoint(i);
+        for (int axis = 0; axis < 3; ++axis)
+        {
+          b[2 * axis] = i == 0 ? p[axis] : std::min(b[2 * axis], p[axis]);
+          b[2 * axis + 1] = i == 0 ? p[axis] : std::max(b[2 * axis + 1], p[axis]);
+        }
+      }
       length = std::snprintf(line, sizeof line, "%lld %.9g %.9g %.9g %.9g %.9g %.9g",
         static_cast<long long>(imported.geometry->GetNumberOfPoints()), b[0], b[1], b[2], b[3], b[4],
         b[5]);
@@ -205,7 +216,7 @@ Shown showFile(const std::string& path)
   const pexora::VrmlRewrite rewrite = pexora::rewriteVrml(text);
   if (!rewrite.ok)
   {
-    shown.problem = firstProblem.empty() ? rewrite.problem : firstProblem;
+    shown.problem = rewrite.problem; // it says more than the failed plain read
     return shown;
   }
   const MemoryFile rewrittenBytes(rewrite.text);
@@ -215,33 +226,56 @@ Shown showFile(const std::string& path)
   return shown;
 }
 
-// Legal VRML 2.0 that VTK's importer cannot read as it is, and what it shows
-// once prepared (and rewritten where needed).
+// What VTK's importer does with a file as it is written.
+enum class Bare
+{
+  Crashes, // segmentation fault
+  GivesUp, // "parse error", or no actor
+  Reads,   // the right shape: the file needs nothing
+};
+
+// Legal VRML 2.0 and what it shows once prepared (and rewritten where
+// needed): mostly files that VTK's importer cannot read as they are.
 struct LegalCase
 {
   const char* file;
-  bool crashes; // the bare importer crashes; else it gives up ("parse error" or no actor)
+  Bare bare;
   bool needsRewrite;
   long long points;
   std::array<double, 6> bounds;
 };
 
 const LegalCase legalCases[] = {
-  // Segmentation fault in the importer.
-  { "commas_in_triple.wrl", true, true, 3, { 0, 10, 0, 20, 0, 0 } },
-  { "tabs_in_triple.wrl", true, true, 3, { 0, 10, 0, 20, 0, 5 } },
-  { "triple_over_lines.wrl", true, true, 3, { -1, 10, 0, 20, 0, 0 } },
-  { "sfvec3f_commas.wrl", true, true, 24, { -0.5, 0.5, -0.5, 0.5, -0.5, 0.5 } },
-  { "sfcolor_commas.wrl", true, true, 3, { 0, 10, 0, 20, 0, 0 } },
-  { "one_value_point.wrl", true, true, 1, { 5, 5, 6, 6, 7, 7 } },
-  { "one_value_color.wrl", true, true, 4, { 0, 10, 0, 20, 0, 0 } },
-  { "proto_values.wrl", true, true, 3, { -5, 15, 0, 30, 0, 2 } },
-  { "proto_defaults.wrl", true, true, 3, { 0, 10, 0, 20, 0, 0 } },
+  { "commas_in_triple.wrl", Bare::Crashes, true, 3, { 0, 10, 0, 20, 0, 0 } },
+  { "tabs_in_triple.wrl", Bare::Crashes, true, 3, { 0, 10, 0, 20, 0, 5 } },
+  { "triple_over_lines.wrl", Bare::Crashes, true, 3, { -1, 10, 0, 20, 0, 0 } },
+  { "sfvec3f_commas.wrl", Bare::Crashes, true, 24, { -0.5, 0.5, -0.5, 0.5, -0.5, 0.5 } },
+  { "sfcolor_commas.wrl", Bare::Crashes, true, 3, { 0, 10, 0, 20, 0, 0 } },
+  { "one_value_point.wrl", Bare::Crashes, true, 1, { 5, 5, 6, 6, 7, 7 } },
+  { "one_value_color.wrl", Bare::Crashes, true, 4, { 0, 10, 0, 20, 0, 0 } },
+  // PROTO forms: the instances become the first node of the body (the
+  // file's transforms are not used, so translations do not show in bounds).
+  { "proto_values.wrl", Bare::Crashes, true, 3, { -5, 15, 0, 30, 0, 2 } },
+  { "proto_defaults.wrl", Bare::Crashes, true, 3, { 0, 10, 0, 20, 0, 0 } },
+  { "proto_is_material.wrl", Bare::Crashes, true, 3, { 0, 10, 0, 20, 0, 0 } },
+  { "proto_is_coordinate.wrl", Bare::Crashes, true, 3, { 0, 4, 0, 8, 0, 0 } },
+  { "proto_empty_default.wrl", Bare::Crashes, true, 3, { 0, 4, 0, 8, 0, 0 } },
+  { "proto_one_line.wrl", Bare::Crashes, true, 3, { 0, 10, 0, 20, 0, 3 } },
+  { "proto_nothing_set.wrl", Bare::Crashes, true, 3, { 0, 6, 0, 7, 0, 0 } },
+  { "proto_every_type.wrl", Bare::GivesUp, true, 3, { 0, 5, 0, 6, 0, 0 } },
+  { "proto_every_type_set.wrl", Bare::GivesUp, true, 3, { 0, 7, 0, 8, 0, 9 } },
+  { "proto_node_fields.wrl", Bare::Crashes, true, 3, { 0, 2, 0, 3, 0, 0 } },
+  { "proto_nested_use.wrl", Bare::Crashes, true, 3, { 0, 6, 0, 9, 0, 0 } },
+  { "proto_nested_declaration.wrl", Bare::Crashes, true, 3, { 0, 3, 0, 4, 0, 0 } },
+  { "proto_several_instances.wrl", Bare::Crashes, true, 3, { 0, 2, 0, 5, 0, 0 } },
+  { "proto_def_in_body.wrl", Bare::Crashes, true, 3, { 0, 2, 0, 5, 0, 1 } },
+  { "proto_def_used.wrl", Bare::Crashes, true, 4, { 0, 5, 0, 6, 0, 0 } },
+  { "externproto_declared_only.wrl", Bare::Reads, false, 3, { 0, 2, 0, 5, 0, 0 } },
   // No actor: the importer refuses the byte-order mark silently.
-  { "byte_order_mark.wrl", false, false, 4, { 0, 10, 0, 20, 0, 0 } },
+  { "byte_order_mark.wrl", Bare::GivesUp, false, 4, { 0, 10, 0, 20, 0, 0 } },
   // "Error near line 1: parse error" on the compressed bytes.
-  { "gzip.wrl.gz", false, false, 4, { 0, 10, 0, 20, 0, 30 } },
-  { "combined.wrl.gz", false, true, 4, { 0, 4, 0, 8, 0, 2 } },
+  { "gzip.wrl.gz", Bare::GivesUp, false, 4, { 0, 10, 0, 20, 0, 30 } },
+  { "combined.wrl.gz", Bare::GivesUp, true, 4, { 0, 4, 0, 8, 0, 2 } },
 };
 
 void PrintTo(const LegalCase& c, std::ostream* out)
@@ -259,8 +293,8 @@ TEST_P(LegalFile, ShowsItsGeometryOncePreparedAndRewritten)
   const std::string path = fixture(std::string("legal/") + c.file);
 
   const ChildImport bare = importInChild(path);
-  EXPECT_FALSE(bare.shape) << "the importer reads it as it is";
-  EXPECT_EQ(bare.signal != 0, c.crashes) << "signal " << bare.signal;
+  EXPECT_EQ(bare.shape, c.bare == Bare::Reads);
+  EXPECT_EQ(bare.signal != 0, c.bare == Bare::Crashes) << "signal " << bare.signal;
 
   const Shown shown = showFile(path);
   EXPECT_EQ(shown.problem, "");
@@ -341,6 +375,50 @@ TEST_P(UnreadableFile, GetsItsReason)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, UnreadableFile, testing::ValuesIn(unreadableCases),
   [](const testing::TestParamInfo<UnreadableCase>& info) { return caseName(info.param.file); });
+
+// Reasons given word for word: a file that needs another one, and a reason
+// that quotes a long run of the file's characters.
+struct ExactReasonCase
+{
+  const char* file;
+  const char* reason;
+};
+
+const ExactReasonCase exactReasonCases[] = {
+  { "externproto.wrl",
+    "it needs another file: Tri is an EXTERNPROTO defined in \"tri.wrl#Tri\", which is not "
+    "fetched" },
+  // The importer alone would show the shape before the instance.
+  { "externproto_after_shape.wrl",
+    "it needs another file: BarrelOutline is an EXTERNPROTO defined in "
+    "\"https://models.example.org/barrel-field/...\", which is not fetched" },
+  // The rewrite's reason, not the crash of the plain read before it.
+  { "proto_undeclared_field.wrl", "an instance of Tri in it sets colour, which Tri does not declare" },
+  { "unknown_node_long.wrl",
+    "the VRML parser stopped at line 2: unknown node type IndexedFaceSetxxxxxxxxxxxxxxxxxxxxxxxxxx..." },
+};
+
+void PrintTo(const ExactReasonCase& c, std::ostream* out)
+{
+  *out << c.file;
+}
+
+class ExactReason : public testing::TestWithParam<ExactReasonCase>
+{
+};
+
+TEST_P(ExactReason, IsTheOneLineOnStandardError)
+{
+  const ExactReasonCase& c = GetParam();
+  const std::string path = fixture(std::string("unreadable/") + c.file);
+  const ViewerRead viewer = readAsTheViewerDoes(path);
+  EXPECT_FALSE(viewer.geometry);
+  EXPECT_EQ(viewer.out, (std::vector<std::string>{ "Read File:" + path, "No Object aviable!" }));
+  EXPECT_EQ(viewer.err, std::vector<std::string>{ "Cannot show " + path + ": " + c.reason });
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ExactReason, testing::ValuesIn(exactReasonCases),
+  [](const testing::TestParamInfo<ExactReasonCase>& info) { return caseName(info.param.file); });
 
 TEST(UnreadableFile, NestedDeeperThanTheParserStack)
 {
@@ -513,14 +591,17 @@ TEST(VrmlRewrite, RefusesProtoInstancesItCannotExpand)
 {
   struct Case
   {
-    const char* text;
-    const char* words;
+    std::string text;
+    std::string words;
   };
   const Case cases[] = {
     { "#VRML V2.0 utf8\nPROTO P [ field SFFloat a 1 ] { Group { } }\nP { b 2 }\n", "does not declare" },
     { "#VRML V2.0 utf8\nPROTO P [ field SFNode n NULL ] { Group { children P { } } }\nP { }\n",
       "nest more than" },
     { "#VRML V2.0 utf8\nPROTO P [ field SFFloat a ", "incomplete" },
+    // The file's names are quoted short.
+    { "#VRML V2.0 utf8\nPROTO P [ ] { Group { } }\nP { " + std::string(60, 'a') + " 2 }\n",
+      "sets " + std::string(40, 'a') + "..., which P does not declare" },
   };
   for (const Case& c : cases)
   {
@@ -584,6 +665,69 @@ TEST(ImporterMessages, BecomeOneReason)
     EXPECT_EQ(reason.find("0x5"), std::string::npos) << reason;
     EXPECT_EQ(reason.find("vtkVRMLImporter.cxx"), std::string::npos) << reason;
   }
+}
+
+// A reason says each thing once, and quotes no more than about 40 characters
+// of the file at a time.
+TEST(ImporterMessages, SayEachThingOnceAndQuoteLittle)
+{
+  const std::string vtkError = "\x1b[0m\x1b[31m2026-12-16 13:10:10.644 (   0.014s) [        82E1B740]    "
+                               "vtkVRMLImporter.cxx:290    ERR| vtkVRMLImporter (0x56450aaea8b0): ";
+  const std::string longName = "Q" + std::string(300, 'q');
+  const std::string quotedName = "Q" + std::string(39, 'q') + "...";
+  struct Case
+  {
+    const char* name;
+    std::string captured;
+    std::string reason;
+  };
+  const Case cases[] = {
+    { "parser line and the importer's summary of it",
+      "Error near line 1: Unknown node type Boxy\n" + vtkError +
+        "Unable to read VRML file! Error at line 1:Unknown node type Boxy\x1b[0m\n",
+      "the VRML parser stopped at line 1: unknown node type Boxy" },
+    { "the summary alone",
+      vtkError + "Unable to read VRML file! Error at line 4:Unknown node type Boxy\x1b[0m\n",
+      "the VRML parser stopped at line 4: unknown node type Boxy" },
+    { "a long node type name",
+      "Error near line 2: Unknown node type " + longName + "\n" + vtkError +
+        "Unable to read VRML file! Error at line 2:Unknown node type " + longName + "\x1b[0m\n",
+      "the VRML parser stopped at line 2: unknown node type " + quotedName },
+    { "a message that adds to the parser's",
+      vtkError + "Node's of type IndexedFaceSet do not have fields/eventIn/eventOut named " +
+        longName + "\x1b[0m\nError near line 8: parse error\n",
+      "the VRML parser stopped at line 8: parse error (node's of type IndexedFaceSet do not have "
+      "fields/eventIn/eventOut named " + quotedName + ")" },
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(pexora::importerProblem(c.captured), c.reason);
+  }
+}
+
+TEST(QuotedText, KeepsFortyCharactersOfTheFile)
+{
+  const std::string accented = "\xc3\xa9"; // one character, two bytes
+  std::string fortyAccented;
+  for (int i = 0; i < 40; ++i)
+  {
+    fortyAccented += accented;
+  }
+  const std::pair<std::string, std::string> cases[] = {
+    { "", "" },
+    { "Boxy", "Boxy" },
+    { std::string(40, 'x'), std::string(40, 'x') },
+    { std::string(41, 'x'), std::string(40, 'x') + "..." },
+    { fortyAccented, fortyAccented },
+    { fortyAccented + accented, fortyAccented + "..." },
+  };
+  for (const auto& [text, quoted] : cases)
+  {
+    EXPECT_EQ(pexora::quotedText(text), quoted);
+  }
+  EXPECT_EQ(pexora::quotedWords("type " + std::string(50, 'Q') + "\tor  Boxy"),
+    "type " + std::string(40, 'Q') + "...\tor  Boxy");
 }
 
 // The same, from what the importer writes right now in a child process.

@@ -209,10 +209,24 @@ BROKEN = {"vrmlData/BarrelC2.vrml": "damaged/wrong_node.wrl",
           "vrmlData/BarrelB1.vrml": "damaged/truncated.wrl",
           "vrmlData/BarrelGA.vrml": "damaged/index_past_end.wrl",
           "vrmlData/BarrelD1.vrml": "unreadable/parse_error.wrl",
-          "vrmlData/BarrelE4.vrml": "unreadable/html_page.wrl"}
+          "vrmlData/BarrelE4.vrml": "unreadable/html_page.wrl",
+          "vrmlData/BarrelE1.vrml": "unreadable/unknown_node_long.wrl",
+          "vrmlData/BarrelB3.vrml": "unreadable/externproto.wrl"}
+# Reasons word for word: the file's text quoted short, each thing said once.
+REASONS = {
+    "vrmlData/BarrelC2.vrml": "the VRML reader crashed (signal 11, Segmentation fault)",
+    "vrmlData/BarrelB1.vrml": "the VRML parser stopped at line 7: parse error",
+    "vrmlData/BarrelD1.vrml": "the VRML parser stopped at line 7: parse error (node's of type "
+                              "IndexedFaceSet do not have fields/eventIn/eventOut named coordIndx)",
+    "vrmlData/BarrelE1.vrml": "the VRML parser stopped at line 2: unknown node type "
+                              "IndexedFaceSetxxxxxxxxxxxxxxxxxxxxxxxxxx...",
+    "vrmlData/BarrelB3.vrml": "it needs another file: Tri is an EXTERNPROTO defined in "
+                              "\"tri.wrl#Tri\", which is not fetched"}
 ODD = {"vrmlData/BarrelC3.vrml": "damaged/empty_faces.wrl",
        "vrmlData/BarrelD2.vrml": "legal/tabs_in_triple.wrl",
-       "vrmlData/BarrelB2.vrml": "legal/gzip.wrl.gz"}
+       "vrmlData/BarrelB2.vrml": "legal/gzip.wrl.gz",
+       "vrmlData/BarrelD3.vrml": "legal/proto_nested_declaration.wrl",
+       "vrmlData/BarrelD4.vrml": "legal/proto_several_instances.wrl"}
 
 
 def case_bad_files(viewer, data_dir, *unused):
@@ -239,6 +253,8 @@ def case_bad_files(viewer, data_dir, *unused):
     for model in BROKEN:
         check(sum(line.startswith(f"Cannot show {model}: ") for line in lines) == 1,
               f"not one error line for {model} in {lines}")
+    for model, reason in REASONS.items():
+        check(f"Cannot show {model}: {reason}" in lines, f"not the reason for {model} in {lines}")
     check(f"Showing vrmlData/BarrelC3.vrml without 4 damaged faces" in lines,
           f"no warning for the empty faces in {lines}")
     check(len(lines) == len(BROKEN) + 1, f"other lines on standard error: {lines}")
