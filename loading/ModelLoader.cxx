@@ -1,5 +1,6 @@
 #include "ModelLoader.h"
 
+#include "CachePruning.h"
 #include "ConsoleText.h"
 #include "ImportFailure.h"
 #include "MeshFile.h"
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iostream>
 #include <poll.h>
 #include <sstream>
 #include <sys/mman.h>
@@ -78,6 +80,7 @@ ModelLoader::ModelLoader(
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
   , Limit(limit)
   , CacheFolder(std::move(cacheFolder))
+  , PrunesCache(!files.empty() && !this->CacheFolder.empty())
   , Parent(getpid())
 {
   for (const std::string& file : files)
@@ -100,6 +103,19 @@ ModelLoader::~ModelLoader()
       kill(worker.pid, SIGKILL);
       this->stopWorker(worker);
     }
+  }
+  // Every entry of this start is written and marked used by now: pruning
+  // cannot take one of them before an older one.
+  if (this->PrunesCache && getpid() == this->Parent)
+  {
+    const CacheLimitSetting setting = cacheLimitFromEnvironment();
+    if (!setting.problem.empty())
+    {
+      std::cerr << setting.problem << std::endl;
+    }
+    CacheLimits limits;
+    limits.bytes = setting.bytes;
+    pruneCacheInBackground(this->CacheFolder, limits);
   }
 }
 
