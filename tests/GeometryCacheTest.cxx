@@ -545,6 +545,26 @@ TEST_F(GeometryCache, PruningFollowsTheStart)
   EXPECT_EQ(this->entries(), 2 * this->models.size());
 }
 
+// A start that takes its models from the cache marks their entries used,
+// whatever the file system does with access times: they are not pruned as
+// unused, nor before entries no start took.
+TEST_F(GeometryCache, ATakenEntryIsMarkedUsed)
+{
+  this->readAll();
+  const fs::path other = fs::path(this->cache) / "0123456789abcdef.mesh";
+  std::ofstream(other) << "an entry of another dataset";
+  for (const auto& entry : fs::directory_iterator(this->cache))
+  {
+    setAge(entry.path(), 91 * days);
+  }
+  bool usedWorkers = true;
+  this->readAll(&usedWorkers);
+  ASSERT_FALSE(usedWorkers);
+  pexora::pruneCache(this->cache, {}, std::time(nullptr));
+  EXPECT_FALSE(fs::exists(other));
+  EXPECT_EQ(this->entries(), 2 * this->models.size());
+}
+
 // PEXORA_CACHE_LIMIT sets the cap the start prunes to; a value that is not a
 // size costs one line and leaves the default.
 TEST_F(GeometryCache, LimitFromTheEnvironment)
