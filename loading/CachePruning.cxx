@@ -33,8 +33,10 @@ bool endsWith(std::string_view text, std::string_view end)
 
 bool isHash(std::string_view text)
 {
-  return text.size() == 16 &&
-    std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(c)); });
+  // As GeometryCache writes them: lower case.
+  return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+  });
 }
 
 // "<hash>.mesh" and "<hash>.coarse.mesh", and "<hash>-<hash>..." as older
@@ -46,7 +48,9 @@ bool entryStem(std::string_view name, std::string_view* stem)
     if (endsWith(name, suffix))
     {
       const std::string_view start = name.substr(0, name.size() - suffix.size());
-      if (isHash(start) || (start.size() == 33 && start[16] == '-' && isHash(start.substr(0, 16)) && isHash(start.substr(17))))
+      const bool older = start.size() == 33 && start[16] == '-' && isHash(start.substr(0, 16)) &&
+        isHash(start.substr(17));
+      if (isHash(start) || older)
       {
         *stem = start;
         return true;
@@ -134,7 +138,7 @@ bool parseSize(const std::string& text, std::uint64_t* bytes)
   const size_t prefix = unit.empty() ? std::string::npos : prefixes.find(unit[0]);
   const std::string rest = prefix == std::string::npos ? unit : unit.substr(1);
   const unsigned shift = prefix == std::string::npos ? 0 : 10 * static_cast<unsigned>(prefix + 1);
-  const bool unitFits = prefix == std::string::npos ? (rest.empty() || rest == "b") : (rest.empty() || rest == "b" || rest == "ib");
+  const bool unitFits = rest.empty() || rest == "b" || (prefix != std::string::npos && rest == "ib");
   if (at == 0 || !unitFits || number > (most >> shift))
   {
     return false;
@@ -212,7 +216,8 @@ std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, s
     }
   }
   // Least recently used first; a live writer's temporary stays.
-  std::stable_sort(kept.begin(), kept.end(), [](const Unit* a, const Unit* b) { return a->lastUse < b->lastUse; });
+  std::stable_sort(kept.begin(), kept.end(),
+    [](const Unit* a, const Unit* b) { return a->lastUse < b->lastUse; });
   for (auto next = kept.begin(); next != kept.end() && total > limits.bytes; ++next)
   {
     remove(**next);

@@ -81,7 +81,8 @@ GeometryCache::Key GeometryCache::keyOf(const std::string& modelFile) const
   }
   const std::string path(resolved);
   char name[17];
-  std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(fnv1a(path.data(), path.size())));
+  std::snprintf(
+    name, sizeof name, "%016llx", static_cast<unsigned long long>(fnv1a(path.data(), path.size())));
   key.name = name;
   key.tag = "pexora " + std::to_string(cacheVersion) + " " + std::to_string(info.st_dev) + " " +
     std::to_string(info.st_ino) + " " + std::to_string(info.st_size) + " " +

@@ -104,8 +104,9 @@ ModelLoader::~ModelLoader()
       this->stopWorker(worker);
     }
   }
-  // Every entry of this start is written and marked used by now: pruning
-  // cannot take one of them before an older one.
+  // By now the entries this start wrote are whole (the viewer's loader ends
+  // once every decimated copy is taken, after the first frame) and those it
+  // took are marked used: pruning takes older ones before them.
   if (this->PrunesCache && getpid() == this->Parent)
   {
     const CacheLimitSetting setting = cacheLimitFromEnvironment();

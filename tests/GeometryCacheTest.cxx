@@ -451,7 +451,8 @@ TEST_F(GeometryCache, FailedWriteLeavesNothing)
       const rlimit size{ limit, limit };
       setrlimit(RLIMIT_FSIZE, &size);
       const pexora::GeometryCache cache(this->cache);
-      const bool stored = cache.store(cache.keyOf(this->models[0]), pexora::GeometryCache::Full, triangle, "");
+      const bool stored =
+        cache.store(cache.keyOf(this->models[0]), pexora::GeometryCache::Full, triangle, "");
       return stored == (limit == RLIM_INFINITY) ? std::string() : "store() said " + std::to_string(stored);
     }),
       "");
@@ -581,7 +582,9 @@ TEST_F(GeometryCache, LimitFromTheEnvironment)
     this->readAll();
     const auto lines = err.lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "Ignoring PEXORA_CACHE_LIMIT=\"2 GB\": not a size such as 500M or 2G; the geometry cache keeps to 1G");
+    EXPECT_EQ(lines[0],
+      "Ignoring PEXORA_CACHE_LIMIT=\"2 GB\": not a size such as 500M or 2G; "
+      "the geometry cache keeps to 1G");
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_EQ(this->bytes(), full);
@@ -752,7 +755,8 @@ TEST_P(Pruning, KeepsWhatItShould)
     }
     else
     {
-      const fs::path target = file.made == Made::Link ? this->folder / file.name : path / "0123456789abcdef.mesh";
+      const fs::path target =
+        file.made == Made::Link ? this->folder / file.name : path / "0123456789abcdef.mesh";
       if (file.made == Made::Folder)
       {
         fs::create_directory(path);
