@@ -107,6 +107,7 @@ Own kindOf(std::string_view name, std::string* unit)
 struct Unit
 {
   std::time_t lastUse = 0;
+  std::uint64_t bytes = 0;
   bool temporary = false;
   std::vector<std::pair<std::string, std::uint64_t>> files;
 };
@@ -190,6 +191,7 @@ std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, s
     unit.lastUse = std::max(unit.lastUse, info.st_mtime);
     unit.temporary = own == Own::Temporary;
     unit.files.emplace_back(found->d_name, static_cast<std::uint64_t>(info.st_size));
+    unit.bytes += static_cast<std::uint64_t>(info.st_size);
     total += static_cast<std::uint64_t>(info.st_size);
   }
   const auto remove = [&](const Unit& unit) {
@@ -215,9 +217,12 @@ std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, s
       kept.push_back(&unit);
     }
   }
-  // Least recently used first; a live writer's temporary stays.
-  std::stable_sort(kept.begin(), kept.end(),
-    [](const Unit* a, const Unit* b) { return a->lastUse < b->lastUse; });
+  // Least recently used first; of those a start used together (the same
+  // second), the largest first, so that fewer models go. A live writer's
+  // temporary stays.
+  std::stable_sort(kept.begin(), kept.end(), [](const Unit* a, const Unit* b) {
+    return a->lastUse != b->lastUse ? a->lastUse < b->lastUse : a->bytes > b->bytes;
+  });
   for (auto next = kept.begin(); next != kept.end() && total > limits.bytes; ++next)
   {
     remove(**next);

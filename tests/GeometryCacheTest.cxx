@@ -42,12 +42,12 @@ std::array<double, 6> boundsOf(vtkPolyData* geometry)
   return bounds;
 }
 
-// Sets a file's modification time (its last use, for the cache) so long ago;
-// a symbolic link itself, not what it points at.
-void setAge(const fs::path& path, double seconds)
+// Sets a file's modification time (its last use, for the cache) so long
+// before `now`; a symbolic link itself, not what it points at.
+void setAge(const fs::path& path, double seconds,
+  std::chrono::system_clock::time_point now = std::chrono::system_clock::now())
 {
-  const auto now = std::chrono::system_clock::now().time_since_epoch();
-  const auto then = std::chrono::duration_cast<std::chrono::nanoseconds>(now) -
+  const auto then = std::chrono::duration_cast<std::chrono::nanoseconds>(now.time_since_epoch()) -
     std::chrono::nanoseconds(static_cast<long long>(seconds * 1e9));
   timespec time{};
   time.tv_sec = static_cast<time_t>(then.count() / 1000000000);
@@ -695,6 +695,14 @@ const PruneCase pruneCases[] = {
       { "2222222222222222.mesh", 300, 1 * 3600, true },
       { "2222222222222222.coarse.mesh", 100, 1 * 3600, true },
     } },
+  { "used_together_largest_first", 1000, 700, {
+      { "0123456789abcdef.mesh", 300, 1 * 3600, true },
+      { "0123456789abcdef.coarse.mesh", 100, 1 * 3600, true },
+      { "1111111111111111.mesh", 600, 1 * 3600, false },
+      { "1111111111111111.coarse.mesh", 60, 1 * 3600, false },
+      { "2222222222222222.mesh", 200, 1 * 3600, true },
+      { "2222222222222222.coarse.mesh", 100, 1 * 3600, true },
+    } },
   { "no_room_at_all", 0, 300, {
       { "0123456789abcdef.mesh", 300, 1 * minutes, false },
       { "figures-0123456789abcdef.csv", 150, 1 * minutes, false },
@@ -745,6 +753,8 @@ TEST_P(Pruning, KeepsWhatItShould)
 {
   std::set<std::string> expected;
   std::vector<fs::path> outside;
+  // One moment for all: files of the same age were used together.
+  const auto now = std::chrono::system_clock::now();
   for (const CacheFile& file : GetParam().files)
   {
     const fs::path path = this->cache / file.name;
@@ -763,14 +773,14 @@ TEST_P(Pruning, KeepsWhatItShould)
       }
       std::ofstream(target).close();
       fs::resize_file(target, file.size);
-      setAge(target, file.age);
+      setAge(target, file.age, now);
       outside.push_back(target);
       if (file.made == Made::Link)
       {
         fs::create_symlink(target, path);
       }
     }
-    setAge(path, file.age);
+    setAge(path, file.age, now);
     if (file.kept)
     {
       expected.insert(file.name);
