@@ -408,6 +408,8 @@ TEST_F(GeometryCache, WriterKilledWhileWriting)
 
   // As a writer killed before its rename leaves it: half a full entry under
   // its temporary name, the entry itself missing.
+  fs::remove_all(this->cache);
+  this->readAll();
   for (const auto& entry : fs::directory_iterator(this->cache))
   {
     const std::string name = entry.path().filename().string();
