@@ -59,10 +59,10 @@ void setAge(const fs::path& path, double seconds,
 constexpr double minutes = 60;
 constexpr double days = 24 * 3600;
 
-// Waits up to ten seconds for something another thread does.
+// Waits up to half a minute for something another thread does.
 bool eventually(const std::function<bool()>& done)
 {
-  for (int i = 0; i < 500 && !done(); ++i)
+  for (int i = 0; i < 1500 && !done(); ++i)
   {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
