@@ -627,6 +627,11 @@ const LimitText limitTexts[] = {
   { "20000000T", 1ull << 30, false },
 };
 
+void PrintTo(const LimitText& limit, std::ostream* out)
+{
+  *out << (limit.text ? "\"" + std::string(limit.text) + "\"" : "unset");
+}
+
 class CacheLimitText : public testing::TestWithParam<LimitText>
 {
 protected:
@@ -649,7 +654,16 @@ TEST_P(CacheLimitText, GivesTheLimit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CacheLimitText, testing::ValuesIn(limitTexts),
-  [](const testing::TestParamInfo<LimitText>& info) { return "case" + std::to_string(info.index); });
+  [](const testing::TestParamInfo<LimitText>& info) {
+    if (!info.param.text)
+    {
+      return std::string("unset");
+    }
+    std::string name = info.param.text[0] ? info.param.text : "empty";
+    std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+  });
 
 // What pruning leaves of a folder, case by case.
 enum class Made
