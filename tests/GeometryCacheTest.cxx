@@ -410,16 +410,20 @@ TEST_F(GeometryCache, WriterKilledWhileWriting)
   // its temporary name, the entry itself missing.
   fs::remove_all(this->cache);
   this->readAll();
+  std::vector<fs::path> fullEntries;
   for (const auto& entry : fs::directory_iterator(this->cache))
   {
-    const std::string name = entry.path().filename().string();
-    if (name.find(".coarse.") == std::string::npos)
+    if (entry.path().filename().string().find(".coarse.") == std::string::npos)
     {
-      const fs::path temporary = entry.path().string() + ".999999.part";
-      fs::copy_file(entry.path(), temporary);
-      fs::resize_file(temporary, entry.file_size() / 2);
-      fs::remove(entry.path());
+      fullEntries.push_back(entry.path());
     }
+  }
+  for (const fs::path& entry : fullEntries)
+  {
+    const fs::path temporary = entry.string() + ".999999.part";
+    fs::copy_file(entry, temporary);
+    fs::resize_file(temporary, fs::file_size(entry) / 2);
+    fs::remove(entry);
   }
   bool usedWorkers = false;
   this->expectShownAsCold(this->readAll(&usedWorkers), cold);
