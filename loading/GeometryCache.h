@@ -43,8 +43,8 @@ public:
   explicit GeometryCache(std::string folder);
 
   Key keyOf(const std::string& modelFile) const;
-  // The entry's contents; no geometry when it is missing, damaged or foreign.
-  // A hit marks the entry used.
+  // The entry's contents; no geometry when it is missing (and no problem),
+  // damaged or foreign (a problem). A hit marks the entry used.
   MeshFileContents find(const Key& key, Entry entry) const;
   // False, leaving nothing behind, when the entry could not be written whole.
   bool store(const Key& key, Entry entry, const CanonicalMesh& mesh, const std::string& note) const;

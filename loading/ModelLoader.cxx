@@ -146,12 +146,17 @@ void ModelLoader::addFile(const std::string& name, bool first)
     const GeometryCache cache(this->CacheFolder);
     const GeometryCache::Key key = cache.keyOf(name);
     MeshFileContents cached = cache.find(key, GeometryCache::Full);
-    if (cached.geometry)
+    // A copy that is there but unfit (damaged, or left by another start that
+    // read another state of the file) is written anew with the model; no
+    // copy at all means the model has none.
+    MeshFileContents coarse =
+      cached.geometry ? cache.find(key, GeometryCache::Coarse) : MeshFileContents{};
+    if (cached.geometry && (coarse.geometry || coarse.problem.empty()))
     {
       file.state = File::Done;
       file.result.geometry = cached.geometry;
       file.result.warning = cached.note;
-      file.coarse = cache.find(key, GeometryCache::Coarse).geometry;
+      file.coarse = coarse.geometry;
     }
   }
   if (file.state == File::Done)

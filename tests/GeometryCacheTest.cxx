@@ -382,6 +382,32 @@ TEST_F(GeometryCache, AChangedFileReplacesItsEntry)
   }
 }
 
+// A damaged decimated copy beside a sound model is written anew, so that
+// later starts turn the model smoothly again.
+TEST_F(GeometryCache, ADamagedCopyIsReadAnew)
+{
+  this->readAll();
+  for (const auto& entry : fs::directory_iterator(this->cache))
+  {
+    if (entry.path().filename().string().find(".coarse.") != std::string::npos)
+    {
+      fs::resize_file(entry.path(), entry.file_size() / 2);
+    }
+  }
+  bool usedWorkers = false;
+  this->readAll(&usedWorkers);
+  EXPECT_TRUE(usedWorkers);
+
+  pexora::ModelLoader loader(this->models, {}, 0, this->cache);
+  EXPECT_TRUE(noChildren());
+  for (const std::string& model : this->models)
+  {
+    SCOPED_TRACE(model);
+    EXPECT_TRUE(loader.take(model).geometry);
+    EXPECT_TRUE(loader.takeCoarse(model));
+  }
+}
+
 // A killed writer leaves at most a temporary: the next start reads what is
 // whole and reads the rest anew, and pruning takes the temporaries once no
 // writer can be at them any more.
