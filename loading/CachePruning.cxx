@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
@@ -197,7 +198,8 @@ std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, s
   const auto remove = [&](const Unit& unit) {
     for (const auto& [name, size] : unit.files)
     {
-      if (unlinkat(fd, name.c_str(), 0) == 0)
+      // Gone already: another start pruned at the same time.
+      if (unlinkat(fd, name.c_str(), 0) == 0 || errno == ENOENT)
       {
         total -= size;
       }
