@@ -14,14 +14,14 @@ namespace
 {
 // Raised whenever the mesh format or the canonical form changes, so that
 // entries of an older viewer miss.
-constexpr std::uint64_t cacheVersion = 1;
+constexpr std::uint64_t cacheVersion = 2;
 
-std::uint64_t fnv1a(const void* data, std::size_t size, std::uint64_t hash = 14695981039346656037ull)
+std::uint64_t fnv1a(const char* data, std::size_t size)
 {
-  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::uint64_t hash = 14695981039346656037ull;
   for (std::size_t i = 0; i < size; ++i)
   {
-    hash = (hash ^ bytes[i]) * 1099511628211ull;
+    hash = (hash ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
   }
   return hash;
 }
@@ -80,22 +80,24 @@ GeometryCache::Key GeometryCache::keyOf(const std::string& modelFile) const
     return key;
   }
   const std::string path(resolved);
-  const std::uint64_t fields[] = { cacheVersion, static_cast<std::uint64_t>(info.st_dev),
-    static_cast<std::uint64_t>(info.st_ino), static_cast<std::uint64_t>(info.st_size),
-    nanoseconds(info.st_mtim), nanoseconds(info.st_ctim) };
-  const std::uint64_t pathHash = fnv1a(path.data(), path.size());
-  key.tag = { pathHash, fnv1a(fields, sizeof fields), static_cast<std::uint64_t>(info.st_size),
-    nanoseconds(info.st_mtim) };
-  char name[40];
-  std::snprintf(name, sizeof name, "%016llx-%016llx", static_cast<unsigned long long>(key.tag[0]),
-    static_cast<unsigned long long>(key.tag[1]));
+  char name[17];
+  std::snprintf(
+    name, sizeof name, "%016llx", static_cast<unsigned long long>(fnv1a(path.data(), path.size())));
   key.name = name;
+  key.tag = "pexora " + std::to_string(cacheVersion) + " " + std::to_string(info.st_dev) + " " +
+    std::to_string(info.st_ino) + " " + std::to_string(info.st_size) + " " +
+    std::to_string(nanoseconds(info.st_mtim)) + " " + std::to_string(nanoseconds(info.st_ctim)) + " " + path;
   return key;
 }
 
 std::string GeometryCache::pathOf(const Key& key, Entry entry) const
 {
   return this->Folder + "/" + key.name + (entry == Full ? ".mesh" : ".coarse.mesh");
+}
+
+MeshTag GeometryCache::tagOf(const Key& key, Entry entry)
+{
+  return key.tag + (entry == Full ? " full" : " coarse");
 }
 
 MeshFileContents GeometryCache::find(const Key& key, Entry entry) const
@@ -110,7 +112,13 @@ MeshFileContents GeometryCache::find(const Key& key, Entry entry) const
   {
     return contents;
   }
-  contents = readMeshFile(fd, key.tag);
+  contents = readMeshFile(fd, tagOf(key, entry));
+  if (contents.geometry)
+  {
+    // Explicitly: many file systems update access times rarely or never.
+    const timespec used[2] = { { 0, UTIME_OMIT }, { 0, UTIME_NOW } };
+    futimens(fd, used);
+  }
   close(fd);
   return contents;
 }
@@ -124,12 +132,18 @@ bool GeometryCache::store(
   }
   const std::string path = this->pathOf(key, entry);
   const std::string temporary = path + "." + std::to_string(getpid()) + ".part";
-  const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST)
+  {
+    // Left by a killed process that had this process id before.
+    unlink(temporary.c_str());
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  }
   if (fd < 0)
   {
     return false;
   }
-  const bool written = writeMeshFile(fd, mesh, note, key.tag);
+  const bool written = writeMeshFile(fd, mesh, note, tagOf(key, entry));
   const bool closed = close(fd) == 0;
   if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0)
   {

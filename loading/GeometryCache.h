@@ -10,11 +10,17 @@ namespace pexora
 struct CanonicalMesh;
 
 // The workers' results kept on disk, so that the next start with the same
-// files needs no worker: one mesh file per model and one per decimated copy,
-// named and tagged after the model file's path, size, modification and
-// change times and inode, so that any change of the file misses. Entries are
-// written to a temporary name and renamed into place: a reader never sees
-// half an entry. A folder that cannot be made or written only means no cache.
+// files needs no worker: one slot per model path, a mesh file and its
+// decimated copy, named after a hash of the path alone so that a changed file
+// overwrites its slot. Each entry is tagged with the whole path, the file's
+// device, inode, size, modification and change times and the entry's kind:
+// any change of the file misses, and two paths that share a slot, or an
+// entry copied under another name, can never give a wrong model. Entries are
+// written to a temporary name (`<entry>.<pid>.part`) and renamed into place:
+// a reader never sees half an entry, and a writer that fails or is killed
+// leaves at most that temporary. A hit marks the entry used (its modification
+// time), which CachePruning reads. A folder that cannot be made or written
+// only means no cache.
 class GeometryCache
 {
 public:
@@ -30,19 +36,22 @@ public:
   struct Key
   {
     std::string name; // empty: the file cannot be keyed, so it is not cached
-    MeshTag tag{};
+    MeshTag tag;
   };
 
   // An empty folder turns the cache off.
   explicit GeometryCache(std::string folder);
 
   Key keyOf(const std::string& modelFile) const;
-  // The entry's contents; no geometry when it is missing, damaged or foreign.
+  // The entry's contents; no geometry when it is missing (and no problem),
+  // damaged or foreign (a problem). A hit marks the entry used.
   MeshFileContents find(const Key& key, Entry entry) const;
+  // False, leaving nothing behind, when the entry could not be written whole.
   bool store(const Key& key, Entry entry, const CanonicalMesh& mesh, const std::string& note) const;
 
 private:
   std::string pathOf(const Key& key, Entry entry) const;
+  static MeshTag tagOf(const Key& key, Entry entry);
   std::string Folder;
 };
 }

@@ -25,10 +25,12 @@ namespace pexora
 {
 namespace
 {
-constexpr char meshMagic[8] = { 'P', 'E', 'X', 'M', 'E', 'S', 'H', '1' };
+constexpr char meshMagic[8] = { 'P', 'E', 'X', 'M', 'E', 'S', 'H', '2' };
 constexpr std::uint32_t hasNormals = 1;
 constexpr int cellKinds = 3; // vertices, lines, polygons
 constexpr std::uint64_t minimumCellSize[cellKinds] = { 1, 2, 3 };
+constexpr std::uint32_t noteLimit = 4096;
+constexpr std::uint32_t tagLimit = 8192; // a path of PATH_MAX and the file's identity
 // Ids are 32-bit; a larger count cannot be a file of ours.
 constexpr std::uint64_t countLimit = std::numeric_limits<std::int32_t>::max();
 
@@ -37,7 +39,8 @@ struct Header
   char magic[8];
   std::uint32_t flags;
   std::uint32_t noteSize;
-  MeshTag tag;
+  std::uint32_t tagSize;
+  std::uint32_t reserved;
   std::uint64_t pointCount;
   std::uint64_t cellCounts[cellKinds];
   std::uint64_t idCounts[cellKinds];
@@ -53,7 +56,7 @@ std::uint64_t aligned(std::uint64_t size)
 // else of the header.
 struct Layout
 {
-  std::uint64_t note, points, normals, offsets[cellKinds], ids[cellKinds], total;
+  std::uint64_t note, tag, points, normals, offsets[cellKinds], ids[cellKinds], total;
 };
 
 Layout layoutOf(const Header& header)
@@ -62,6 +65,8 @@ Layout layoutOf(const Header& header)
   std::uint64_t at = aligned(sizeof(Header));
   layout.note = at;
   at = aligned(at + header.noteSize);
+  layout.tag = at;
+  at = aligned(at + header.tagSize);
   layout.points = at;
   at = aligned(at + header.pointCount * 3 * sizeof(float));
   layout.normals = at;
@@ -129,7 +134,7 @@ bool writeMeshFile(int fd, const CanonicalMesh& mesh, const std::string& note, c
   std::memcpy(header.magic, meshMagic, sizeof meshMagic);
   header.flags = mesh.normals.empty() ? 0 : hasNormals;
   header.noteSize = static_cast<std::uint32_t>(note.size());
-  header.tag = tag;
+  header.tagSize = static_cast<std::uint32_t>(tag.size());
   header.pointCount = mesh.pointCount();
   for (int kind = 0; kind < cellKinds; ++kind)
   {
@@ -156,6 +161,7 @@ bool writeMeshFile(int fd, const CanonicalMesh& mesh, const std::string& note, c
   };
   add(0, &header, sizeof header);
   add(layout.note, note.data(), note.size());
+  add(layout.tag, tag.data(), tag.size());
   add(layout.points, mesh.points.data(), mesh.points.size() * sizeof(float));
   if (!mesh.normals.empty())
   {
@@ -214,13 +220,13 @@ MeshFileContents readMeshFile(int fd, const MeshTag& tag)
   }
   Header header;
   std::memcpy(&header, file->data(), sizeof header);
-  if (std::memcmp(header.magic, meshMagic, sizeof meshMagic) != 0 || header.tag != tag)
+  if (std::memcmp(header.magic, meshMagic, sizeof meshMagic) != 0 || header.tagSize != tag.size())
   {
     contents.problem = "it is not a mesh of this file";
     return contents;
   }
   bool countsFit = header.pointCount > 0 && header.pointCount <= countLimit / 3 &&
-    header.noteSize <= 4096 && (header.flags & ~hasNormals) == 0;
+    header.noteSize <= noteLimit && header.tagSize <= tagLimit && (header.flags & ~hasNormals) == 0;
   for (int kind = 0; kind < cellKinds; ++kind)
   {
     countsFit = countsFit && header.cellCounts[kind] < countLimit && header.idCounts[kind] <= countLimit;
@@ -233,6 +239,11 @@ MeshFileContents readMeshFile(int fd, const MeshTag& tag)
   }
 
   const char* base = file->data();
+  if (std::memcmp(base + layout.tag, tag.data(), tag.size()) != 0)
+  {
+    contents.problem = "it is not a mesh of this file";
+    return contents;
+  }
   const auto* points = reinterpret_cast<const float*>(base + layout.points);
   const auto* normals = reinterpret_cast<const float*>(base + layout.normals);
   const bool withNormals = header.flags & hasNormals;

@@ -4,7 +4,6 @@
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,13 +11,14 @@ namespace pexora
 {
 struct CanonicalMesh;
 
-// Identifies what a mesh file was made from; a reader that expects one tag
-// ignores a file that carries another. Zero for geometry passed between
+// Identifies what a mesh file was made from, in full (the geometry cache puts
+// the model file's path and identity there): a reader that expects one tag
+// ignores a file that carries any other. Empty for geometry passed between
 // processes.
-using MeshTag = std::array<std::uint64_t, 4>;
+using MeshTag = std::string;
 
 // The project's own binary form of a canonical mesh: a fixed header, a short
-// note (a warning to repeat whenever the mesh is shown), then the arrays as
+// note (a warning to repeat whenever the mesh is shown), the tag, then the arrays as
 // they lie in memory, each 8-byte aligned, so that a reader can map the file
 // and hand VTK the arrays without a copy. Written by the workers into shared
 // memory or the geometry cache.

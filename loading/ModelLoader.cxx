@@ -1,5 +1,6 @@
 #include "ModelLoader.h"
 
+#include "CachePruning.h"
 #include "ConsoleText.h"
 #include "ImportFailure.h"
 #include "MeshFile.h"
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <iostream>
 #include <poll.h>
 #include <sstream>
 #include <sys/mman.h>
@@ -78,6 +80,7 @@ ModelLoader::ModelLoader(
                             : static_cast<int>(std::max(1u, std::thread::hardware_concurrency())))
   , Limit(limit)
   , CacheFolder(std::move(cacheFolder))
+  , PrunesCache(!files.empty() && !this->CacheFolder.empty())
   , Parent(getpid())
 {
   for (const std::string& file : files)
@@ -100,6 +103,20 @@ ModelLoader::~ModelLoader()
       kill(worker.pid, SIGKILL);
       this->stopWorker(worker);
     }
+  }
+  // By now the entries this start wrote are whole (the viewer's loader ends
+  // once every decimated copy is taken, after the first frame) and those it
+  // took are marked used: pruning takes older ones before them.
+  if (this->PrunesCache && getpid() == this->Parent)
+  {
+    const CacheLimitSetting setting = cacheLimitFromEnvironment();
+    if (!setting.problem.empty())
+    {
+      std::cerr << setting.problem << std::endl;
+    }
+    CacheLimits limits;
+    limits.bytes = setting.bytes;
+    pruneCacheInBackground(this->CacheFolder, limits);
   }
 }
 
@@ -129,12 +146,17 @@ void ModelLoader::addFile(const std::string& name, bool first)
     const GeometryCache cache(this->CacheFolder);
     const GeometryCache::Key key = cache.keyOf(name);
     MeshFileContents cached = cache.find(key, GeometryCache::Full);
-    if (cached.geometry)
+    // A copy that is there but unfit (damaged, or left by another start that
+    // read another state of the file) is written anew with the model; no
+    // copy at all means the model has none.
+    MeshFileContents coarse =
+      cached.geometry ? cache.find(key, GeometryCache::Coarse) : MeshFileContents{};
+    if (cached.geometry && (coarse.geometry || coarse.problem.empty()))
     {
       file.state = File::Done;
       file.result.geometry = cached.geometry;
       file.result.warning = cached.note;
-      file.coarse = cache.find(key, GeometryCache::Coarse).geometry;
+      file.coarse = coarse.geometry;
     }
   }
   if (file.state == File::Done)

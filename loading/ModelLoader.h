@@ -45,7 +45,11 @@ public:
   // folder turns the cache off.
   explicit ModelLoader(const std::vector<std::string>& files, ReadTimeLimit limit = {},
     int parallelism = 0, std::string cacheFolder = GeometryCache::defaultFolder());
-  // Ends and reaps every worker still running.
+  // Ends and reaps every worker still running. A loader that was given files
+  // to read then prunes the geometry cache in the background (the viewer's
+  // loader ends once the decimated copies are taken, after the first frame),
+  // to the limit in PEXORA_CACHE_LIMIT; a bad value there costs one line on
+  // standard error.
   ~ModelLoader();
   ModelLoader(const ModelLoader&) = delete;
   ModelLoader& operator=(const ModelLoader&) = delete;
@@ -76,6 +80,7 @@ private:
   std::vector<Worker> Workers;
   ReadTimeLimit Limit;
   std::string CacheFolder;
+  bool PrunesCache;
   pid_t Parent;
 };
 }

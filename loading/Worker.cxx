@@ -108,12 +108,12 @@ void sendCoarse(int socket, SentMeshes& sent, const std::string& fileName, const
   const SentMesh kept = std::move(found->second);
   sent.erase(found);
   const CanonicalMesh coarse = coarseCopy(kept.mesh);
-  // The full entry last: a start that finds it finds the copy too.
-  if (coarse.drawable())
+  // The full entry last, and only after its copy: a start that finds it
+  // finds the copy too, even when the disk filled up in between.
+  if (!coarse.drawable() || cache.store(kept.key, GeometryCache::Coarse, coarse, std::string()))
   {
-    cache.store(kept.key, GeometryCache::Coarse, coarse, std::string());
+    cache.store(kept.key, GeometryCache::Full, kept.mesh, kept.note);
   }
-  cache.store(kept.key, GeometryCache::Full, kept.mesh, kept.note);
   const int coarseFd = coarse.drawable() ? meshMemory(coarse, std::string()) : -1;
   if (coarseFd >= 0)
   {

@@ -1,0 +1,253 @@
+#include "CachePruning.h"
+
+#include "ConsoleText.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits>
+#include <map>
+#include <string_view>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+#ifdef __linux__
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#endif
+
+namespace pexora
+{
+namespace
+{
+constexpr const char* limitVariable = "PEXORA_CACHE_LIMIT";
+
+bool endsWith(std::string_view text, std::string_view end)
+{
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool isHash(std::string_view text)
+{
+  // As GeometryCache writes them: lower case.
+  return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+  });
+}
+
+// "<hash>.mesh" and "<hash>.coarse.mesh", and "<hash>-<hash>..." as older
+// viewers named them; the stem names the model's slot.
+bool entryStem(std::string_view name, std::string_view* stem)
+{
+  for (std::string_view suffix : { ".coarse.mesh", ".mesh" })
+  {
+    if (endsWith(name, suffix))
+    {
+      const std::string_view start = name.substr(0, name.size() - suffix.size());
+      const bool older = start.size() == 33 && start[16] == '-' && isHash(start.substr(0, 16)) &&
+        isHash(start.substr(17));
+      if (isHash(start) || older)
+      {
+        *stem = start;
+        return true;
+      }
+      return false;
+    }
+  }
+  return false;
+}
+
+bool isFigures(std::string_view name)
+{
+  return name.size() > 12 && name.substr(0, 8) == "figures-" && endsWith(name, ".csv");
+}
+
+bool isOwnName(std::string_view name)
+{
+  std::string_view stem;
+  return entryStem(name, &stem) || isFigures(name);
+}
+
+enum class Own
+{
+  No,
+  Entry,
+  Temporary,
+};
+
+// What a name in the folder is, and the unit it is removed with.
+Own kindOf(std::string_view name, std::string* unit)
+{
+  std::string_view stem;
+  if (entryStem(name, &stem))
+  {
+    *unit = std::string(stem);
+    return Own::Entry;
+  }
+  *unit = std::string(name);
+  if (isFigures(name))
+  {
+    return Own::Entry;
+  }
+  for (size_t dot = name.find('.', 1); dot != std::string_view::npos && dot + 1 < name.size();
+       dot = name.find('.', dot + 1))
+  {
+    if (isOwnName(name.substr(0, dot)))
+    {
+      return Own::Temporary;
+    }
+  }
+  return Own::No;
+}
+
+struct Unit
+{
+  std::time_t lastUse = 0;
+  std::uint64_t bytes = 0;
+  bool temporary = false;
+  std::vector<std::pair<std::string, std::uint64_t>> files;
+};
+
+std::string quoted(const std::string& text)
+{
+  constexpr size_t longest = 40;
+  return "\"" + consoleLine(text.size() > longest ? text.substr(0, longest) + "..." : text) + "\"";
+}
+
+// The number of bytes in `text`, or false.
+bool parseSize(const std::string& text, std::uint64_t* bytes)
+{
+  constexpr std::uint64_t most = std::numeric_limits<std::uint64_t>::max();
+  size_t at = 0;
+  std::uint64_t number = 0;
+  for (; at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); ++at)
+  {
+    const auto digit = static_cast<std::uint64_t>(text[at] - '0');
+    if (number > (most - digit) / 10)
+    {
+      return false;
+    }
+    number = number * 10 + digit;
+  }
+  std::string unit = text.substr(at);
+  std::transform(unit.begin(), unit.end(), unit.begin(), [](unsigned char c) { return std::tolower(c); });
+  const std::string prefixes = "kmgt";
+  const size_t prefix = unit.empty() ? std::string::npos : prefixes.find(unit[0]);
+  const std::string rest = prefix == std::string::npos ? unit : unit.substr(1);
+  const unsigned shift = prefix == std::string::npos ? 0 : 10 * static_cast<unsigned>(prefix + 1);
+  const bool unitFits = rest.empty() || rest == "b" || (prefix != std::string::npos && rest == "ib");
+  if (at == 0 || !unitFits || number > (most >> shift))
+  {
+    return false;
+  }
+  *bytes = number << shift;
+  return true;
+}
+}
+
+CacheLimitSetting cacheLimitFromEnvironment()
+{
+  CacheLimitSetting setting;
+  const char* value = std::getenv(limitVariable);
+  if (!value || !*value)
+  {
+    return setting;
+  }
+  if (!parseSize(value, &setting.bytes))
+  {
+    setting.bytes = CacheLimits{}.bytes;
+    setting.problem = std::string("Ignoring ") + limitVariable + "=" + quoted(value) +
+      ": not a size such as 500M or 2G; the geometry cache keeps to 1G";
+  }
+  return setting;
+}
+
+std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, std::time_t now)
+{
+  DIR* dir = opendir(folder.c_str());
+  if (!dir)
+  {
+    return 0;
+  }
+  const int fd = dirfd(dir);
+  std::map<std::string, Unit> units;
+  std::uint64_t total = 0;
+  while (const dirent* found = readdir(dir))
+  {
+    std::string unitName;
+    const Own own = kindOf(found->d_name, &unitName);
+    struct stat info;
+    // Never a link, a folder or anything but a plain file of our own.
+    if (own == Own::No || fstatat(fd, found->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !S_ISREG(info.st_mode))
+    {
+      continue;
+    }
+    Unit& unit = units[unitName];
+    unit.lastUse = std::max(unit.lastUse, info.st_mtime);
+    unit.temporary = own == Own::Temporary;
+    unit.files.emplace_back(found->d_name, static_cast<std::uint64_t>(info.st_size));
+    unit.bytes += static_cast<std::uint64_t>(info.st_size);
+    total += static_cast<std::uint64_t>(info.st_size);
+  }
+  const auto remove = [&](const Unit& unit) {
+    for (const auto& [name, size] : unit.files)
+    {
+      // Gone already: another start pruned at the same time.
+      if (unlinkat(fd, name.c_str(), 0) == 0 || errno == ENOENT)
+      {
+        total -= size;
+      }
+    }
+  };
+
+  std::vector<const Unit*> kept;
+  for (const auto& [name, unit] : units)
+  {
+    const std::time_t unused = now - unit.lastUse;
+    if (unused > (unit.temporary ? limits.temporarySeconds : limits.unusedSeconds))
+    {
+      remove(unit);
+    }
+    else if (!unit.temporary)
+    {
+      kept.push_back(&unit);
+    }
+  }
+  // Least recently used first; of those a start used together (the same
+  // second), the largest first, so that fewer models go. A live writer's
+  // temporary stays.
+  std::stable_sort(kept.begin(), kept.end(), [](const Unit* a, const Unit* b) {
+    return a->lastUse != b->lastUse ? a->lastUse < b->lastUse : a->bytes > b->bytes;
+  });
+  for (auto next = kept.begin(); next != kept.end() && total > limits.bytes; ++next)
+  {
+    remove(**next);
+  }
+  closedir(dir);
+  return total;
+}
+
+void pruneCacheInBackground(const std::string& folder, const CacheLimits& limits)
+{
+  try
+  {
+    std::thread([folder, limits] {
+#ifdef __linux__
+      // Behind the viewer's own work on a busy machine.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
+#endif
+      pruneCache(folder, limits, std::time(nullptr));
+    }).detach();
+  }
+  catch (const std::system_error&)
+  {
+    // No thread to spare: a later start prunes.
+  }
+}
+}
