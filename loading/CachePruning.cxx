@@ -1,6 +1,7 @@
 #include "CachePruning.h"
 
 #include "ConsoleText.h"
+#include "QuotedText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -115,8 +116,7 @@ struct Unit
 
 std::string quoted(const std::string& text)
 {
-  constexpr size_t longest = 40;
-  return "\"" + consoleLine(text.size() > longest ? text.substr(0, longest) + "..." : text) + "\"";
+  return "\"" + consoleLine(quotedText(text)) + "\"";
 }
 
 // The number of bytes in `text`, or false.
