@@ -158,6 +158,11 @@ const SurfaceCase surfaceCases[] = {
   { "open box", openBox, 0, 22 - 6, {}, 1e-12, 4, "not closed (4 open edges)" },
 };
 
+void PrintTo(const SurfaceCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
+
 class SurfaceFiguresTest : public testing::TestWithParam<SurfaceCase>
 {
 };
@@ -219,6 +224,11 @@ const DistanceCase distanceCases[] = {
   { "concentric", sphere({ 0, 0, 0 }, 10), sphere({ 0, 0, 0 }, 15), 5, 5, 5, 1.5 * (10 - inscribed) + 1e-9 },
   { "apart", sphere({ 0, 0, 0 }, 10), sphere({ 30, 0, 0 }, 10), 30, std::nan(""), std::nan(""), 10 - inscribed + 1e-9 },
 };
+
+void PrintTo(const DistanceCase& c, std::ostream* out)
+{
+  *out << c.name;
+}
 
 class SurfaceDistanceTest : public testing::TestWithParam<DistanceCase>
 {
