@@ -13,6 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <time.h>
+#include <utility>
+#include <thread>
 #include <vector>
 
 namespace
@@ -20,17 +23,37 @@ namespace
 using namespace pexora;
 using Clock = std::chrono::steady_clock;
 
-template <typename Work>
-double bestSeconds(int runs, Work work)
+double cpuSeconds()
 {
-  double best = 1e300;
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+// Best of a few runs: wall seconds, and the processor seconds of all threads
+// in that run (on a busy machine the wall time says little, the processor
+// time less wrongly what a quiet one would take).
+template <typename Work>
+std::pair<double, double> bestSeconds(int runs, Work work)
+{
+  std::pair<double, double> best = { 1e300, 1e300 };
   for (int run = 0; run < runs; ++run)
   {
     const Clock::time_point start = Clock::now();
+    const double cpuStart = cpuSeconds();
     work();
-    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    if (wall < best.first)
+    {
+      best = { wall, cpuSeconds() - cpuStart };
+    }
   }
   return best;
+}
+
+void printRow(const char* what, std::pair<double, double> seconds)
+{
+  std::printf("%-42s %8.3f %8.3f\n", what, seconds.first, seconds.second);
 }
 }
 
@@ -60,23 +83,23 @@ int main(int argc, char* argv[])
   const measure::NamedMesh deprived = barrels.back();
   barrels.pop_back();
 
-  std::printf("Volumes: control %zu, deprived %zu triangles\n", control.mesh.triangles.size(),
-    deprived.mesh.triangles.size());
-  std::printf("Reading 21 models (loader, this cache state) [s]  %.3f\n", loading);
-  std::printf("Surface figures, both volumes [s]                 %.3f\n", bestSeconds(runs, [&] {
+  std::printf("Volumes: control %zu, deprived %zu triangles; %u threads\n", control.mesh.triangles.size(),
+    deprived.mesh.triangles.size(), std::thread::hardware_concurrency());
+  std::printf("%-42s %8s %8s\n", "Stage (best of runs)", "wall [s]", "cpu [s]");
+  std::printf("%-42s %8.3f %8s\n", "Reading 21 models (this cache state)", loading, "-");
+  printRow("Surface figures, both volumes", bestSeconds(runs, [&] {
     measure::surfaceFigures(control);
     measure::surfaceFigures(deprived);
   }));
-  std::printf("Surface distances [s]                             %.3f\n",
-    bestSeconds(runs, [&] { measure::surfaceDistances(control.mesh, deprived.mesh); }));
+  printRow("Surface distances", bestSeconds(runs, [&] { measure::surfaceDistances(control.mesh, deprived.mesh); }));
   measure::SampleGrid grid;
   grid.x0 = -2000, grid.y0 = -2000, grid.spacing = 4000.0 / 1024, grid.nx = grid.ny = 1024;
-  std::printf("Sampling both volumes, 1024 x 1024 [s]            %.3f\n", bestSeconds(runs, [&] {
+  printRow("Sampling both volumes, 1024 x 1024", bestSeconds(runs, [&] {
     measure::SampledSolid(control.mesh, grid);
     measure::SampledSolid(deprived.mesh, grid);
   }));
   measure::DatasetFigures figures;
-  std::printf("measureDataset, all figures [s]                   %.3f\n",
+  printRow("measureDataset, all figures",
     bestSeconds(runs, [&] { figures = measure::measureDataset(control, deprived, barrels); }));
   std::printf("Grid: %lld samples, spacing %.3f um; largest volume error %.4f %%\n",
     static_cast<long long>(figures.sampling.voxels), figures.sampling.voxelSize, figures.sampling.volumeError);

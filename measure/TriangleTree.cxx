@@ -91,28 +91,27 @@ double boxSquaredDistance(const std::array<double, 6>& box, const Vec& p)
 TriangleTree::TriangleTree(const Mesh& mesh)
 {
   this->Triangles.reserve(mesh.triangles.size());
-  this->Centres.reserve(mesh.triangles.size());
+  this->Order.reserve(mesh.triangles.size());
   for (const auto& tri : mesh.triangles)
   {
     this->Triangles.push_back({ mesh.points[tri[0]], mesh.points[tri[1]], mesh.points[tri[2]] });
     const auto& t = this->Triangles.back();
-    this->Centres.push_back(
-      { (t[0][0] + t[1][0] + t[2][0]) / 3, (t[0][1] + t[1][1] + t[2][1]) / 3, (t[0][2] + t[1][2] + t[2][2]) / 3 });
+    this->Order.push_back({ { static_cast<float>((t[0][0] + t[1][0] + t[2][0]) / 3),
+                              static_cast<float>((t[0][1] + t[1][1] + t[2][1]) / 3),
+                              static_cast<float>((t[0][2] + t[1][2] + t[2][2]) / 3) },
+      static_cast<std::int32_t>(this->Order.size()) });
   }
   if (!this->Triangles.empty())
   {
-    this->Order.resize(this->Triangles.size());
-    std::iota(this->Order.begin(), this->Order.end(), 0);
     this->Nodes.reserve(this->Triangles.size() / 2 + 2);
     this->build(0, static_cast<std::int32_t>(this->Triangles.size()));
     std::vector<std::array<Vec, 3>> ordered(this->Triangles.size());
     for (std::size_t k = 0; k < ordered.size(); ++k)
     {
-      ordered[k] = this->Triangles[this->Order[k]];
+      ordered[k] = this->Triangles[this->Order[k].triangle];
     }
     this->Triangles = std::move(ordered);
   }
-  this->Centres = {};
   this->Order = {};
 }
 
@@ -127,7 +126,7 @@ std::int32_t TriangleTree::build(std::int32_t first, std::int32_t count)
     auto& box = this->Nodes[index].box;
     for (std::int32_t t = first; t < first + count; ++t)
     {
-      for (const Vec& p : this->Triangles[this->Order[t]])
+      for (const Vec& p : this->Triangles[this->Order[t].triangle])
       {
         for (int axis = 0; axis < 3; ++axis)
         {
@@ -140,10 +139,12 @@ std::int32_t TriangleTree::build(std::int32_t first, std::int32_t count)
   }
 
   // Split at the median of the triangle centres along their longest extent.
-  std::array<double, 6> extent = { huge, -huge, huge, -huge, huge, -huge };
+  std::array<float, 6> extent = { std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+    std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+    -std::numeric_limits<float>::max() };
   for (std::int32_t t = first; t < first + count; ++t)
   {
-    const Vec& c = this->Centres[this->Order[t]];
+    const auto& c = this->Order[t].centre;
     for (int axis = 0; axis < 3; ++axis)
     {
       extent[2 * axis] = std::min(extent[2 * axis], c[axis]);
@@ -161,7 +162,7 @@ std::int32_t TriangleTree::build(std::int32_t first, std::int32_t count)
   const std::int32_t half = count / 2;
   auto begin = this->Order.begin() + first;
   std::nth_element(begin, begin + half, begin + count,
-    [&](std::int32_t a, std::int32_t b) { return this->Centres[a][axis] < this->Centres[b][axis]; });
+    [axis](const Item& a, const Item& b) { return a.centre[axis] < b.centre[axis]; });
 
   // The left child follows its parent; the parent keeps the right one. Its
   // box holds both children's.

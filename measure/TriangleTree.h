@@ -35,8 +35,14 @@ private:
   double search(const std::array<double, 3>& p, double stopBelow) const;
 
   std::vector<std::array<std::array<double, 3>, 3>> Triangles;
-  std::vector<std::array<double, 3>> Centres;
-  std::vector<std::int32_t> Order; // triangles in tree order while building
+  // While building: triangle centres (single precision is enough to split
+  // by) with their triangle, moved into tree order.
+  struct Item
+  {
+    std::array<float, 3> centre;
+    std::int32_t triangle;
+  };
+  std::vector<Item> Order;
   std::vector<Node> Nodes;
 };
 }
