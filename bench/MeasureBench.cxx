@@ -10,6 +10,7 @@
 #include "SurfaceFigures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -103,5 +104,36 @@ int main(int argc, char* argv[])
     bestSeconds(runs, [&] { figures = measure::measureDataset(control, deprived, barrels); }));
   std::printf("Grid: %lld samples, spacing %.3f um; largest volume error %.4f %%\n",
     static_cast<long long>(figures.sampling.voxels), figures.sampling.voxelSize, figures.sampling.volumeError);
+
+  // The sampling's error: Dice and shares against a grid with 16 times the
+  // samples (a quarter of the spacing), whose own error is far smaller.
+  const measure::DatasetFigures fine =
+    measure::measureDataset(control, deprived, barrels, 16 * measure::defaultSamples);
+  double worst = std::abs(figures.comparison.dice - fine.comparison.dice) * 100;
+  const char* worstWhat = "dice";
+  auto compare = [&](double a, double b, const char* what) {
+    if (std::abs(a - b) > worst)
+    {
+      worst = std::abs(a - b);
+      worstWhat = what;
+    }
+  };
+  for (std::size_t b = 0; b < figures.columns.size(); ++b)
+  {
+    compare(figures.columns[b].controlShare, fine.columns[b].controlShare, "control share");
+    compare(figures.columns[b].deprivedShare, fine.columns[b].deprivedShare, "deprived share");
+    compare(figures.columns[b].insideControl, fine.columns[b].insideControl, "barrel inside control");
+    compare(figures.columns[b].insideDeprived, fine.columns[b].insideDeprived, "barrel inside deprived");
+  }
+  compare(figures.controlOutsideColumns, fine.controlOutsideColumns, "control outside columns");
+  compare(figures.deprivedOutsideColumns, fine.deprivedOutsideColumns, "deprived outside columns");
+  std::printf("Against a grid of %lld samples: Dice %.5f vs %.5f; largest difference of Dice or a share %.4f "
+              "percentage points (%s)\n",
+    static_cast<long long>(fine.sampling.voxels), figures.comparison.dice, fine.comparison.dice, worst, worstWhat);
+
+  // The distances' selection of points against every point.
+  const measure::SurfaceDistances every = measure::surfaceDistances(control.mesh, deprived.mesh, 1u << 30);
+  std::printf("Distances from %zu points per surface against every point: p95 %.3f vs %.3f um, mean %.3f vs %.3f um\n",
+    measure::spreadPoints, figures.comparison.distanceP95, every.p95, figures.comparison.distanceMean, every.mean);
   return 0;
 }

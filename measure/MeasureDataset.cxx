@@ -208,7 +208,8 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
             overlap += overlapLength(barrelSamples.line(i, j), volume.line(i, j));
           }
         }
-        return barrelSampled > 0 ? overlap / barrelSampled * 100 : notDefined;
+        // Sums in another order can pass the whole by a last digit.
+        return barrelSampled > 0 ? std::min(overlap / barrelSampled, 1.0) * 100 : notDefined;
       };
       column.insideControl = controlSolid ? inside(controlSamples) : notDefined;
       column.insideDeprived = deprivedSolid ? inside(deprivedSamples) : notDefined;
