@@ -113,6 +113,7 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   ModelLoader loader(paths);
 
   bool allRead = true;
+  std::vector<bool> reported(models.size(), false);
   std::vector<measure::NamedMesh> meshes;
   for (std::size_t m = 0; m < models.size(); ++m)
   {
@@ -122,6 +123,7 @@ bool measureFolder(const std::string& folder, std::ostream& table)
       std::cerr << "Cannot measure " << paths[m] << ": "
                 << (result.problem.empty() ? "it gave no geometry" : result.problem) << std::endl;
       allRead = false;
+      reported[m] = true;
     }
     else if (!result.warning.empty())
     {
@@ -136,8 +138,8 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   meshes.pop_back();
   const measure::DatasetFigures figures = measure::measureDataset(control, deprived, meshes);
 
-  // Why some of a model's figures read NA; a model without geometry was
-  // reported above.
+  // Why some of a model's figures read NA, unless its file was reported above
+  // (a file of points or lines alone has geometry but no surface).
   std::vector<const measure::ModelFigures*> measured = { &figures.control, &figures.deprived };
   for (const measure::ModelFigures& barrel : figures.barrels)
   {
@@ -145,15 +147,18 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   }
   for (const measure::ModelFigures* model : measured)
   {
-    if (model->hasGeometry && !model->undefinedWhy.empty())
+    std::size_t m = 0;
+    while (models[m].name != model->name)
     {
-      std::size_t m = 0;
-      while (models[m].name != model->name)
-      {
-        ++m;
-      }
-      std::cerr << "Figures NA for " << paths[m] << ": " << model->undefinedWhy
-                << "; volume, centroid, Dice, outside volumes and shares need a closed surface" << std::endl;
+      ++m;
+    }
+    if (!reported[m] && !model->undefinedWhy.empty())
+    {
+      std::cerr << "Figures NA for " << paths[m] << ": "
+                << (model->hasGeometry ? model->undefinedWhy +
+                        "; volume, centroid, Dice, outside volumes and shares need a closed surface"
+                                       : std::string("it holds no faces, only points or lines"))
+                << std::endl;
     }
   }
   measure::writeFiguresRows(table, datasetName(folder), figures);
