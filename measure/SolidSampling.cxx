@@ -11,12 +11,14 @@ SampleGrid chooseGrid(const std::array<double, 4>& rectangle, std::int64_t targe
 {
   const double width = std::max(rectangle[1] - rectangle[0], 0.0);
   const double height = std::max(rectangle[3] - rectangle[2], 0.0);
+  const double target = static_cast<double>(std::max<std::int64_t>(targetSamples, 1));
   SampleGrid grid;
-  const double area = std::max(width * height, 1e-300);
-  grid.spacing = std::sqrt(area / static_cast<double>(std::max<std::int64_t>(targetSamples, 1)));
+  // A rectangle without area (models seen edge-on from above, or none) still
+  // gets a grid of at most the target count along its length.
+  grid.spacing = width > 0 && height > 0 ? std::sqrt(width * height / target) : std::max(width, height) / target;
   if (!(grid.spacing > 0) || !std::isfinite(grid.spacing))
   {
-    grid.spacing = std::max({ width, height, 1.0 });
+    grid.spacing = 1;
   }
   grid.nx = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(width / grid.spacing)));
   grid.ny = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(height / grid.spacing)));
