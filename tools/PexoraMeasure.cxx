@@ -110,26 +110,29 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   {
     paths.push_back((fs::path(folder) / model.file).lexically_normal().string());
   }
-  ModelLoader loader(paths);
-
   bool allRead = true;
   std::vector<bool> reported(models.size(), false);
   std::vector<measure::NamedMesh> meshes;
-  for (std::size_t m = 0; m < models.size(); ++m)
   {
-    ModelLoader::Result result = loader.take(paths[m]);
-    if (!result.geometry)
+    // The loader ends with this block: its workers would go on to make the
+    // viewer's simplified copies, which take the cores the figures need.
+    ModelLoader loader(paths);
+    for (std::size_t m = 0; m < models.size(); ++m)
     {
-      std::cerr << "Cannot measure " << paths[m] << ": "
-                << (result.problem.empty() ? "it gave no geometry" : result.problem) << std::endl;
-      allRead = false;
-      reported[m] = true;
+      ModelLoader::Result result = loader.take(paths[m]);
+      if (!result.geometry)
+      {
+        std::cerr << "Cannot measure " << paths[m] << ": "
+                  << (result.problem.empty() ? "it gave no geometry" : result.problem) << std::endl;
+        allRead = false;
+        reported[m] = true;
+      }
+      else if (!result.warning.empty())
+      {
+        std::cerr << "Measuring " << paths[m] << " " << result.warning << std::endl;
+      }
+      meshes.push_back({ models[m].name, measure::meshFromPolyData(result.geometry) });
     }
-    else if (!result.warning.empty())
-    {
-      std::cerr << "Measuring " << paths[m] << " " << result.warning << std::endl;
-    }
-    meshes.push_back({ models[m].name, measure::meshFromPolyData(result.geometry) });
   }
 
   const measure::NamedMesh control = std::move(meshes.back());
