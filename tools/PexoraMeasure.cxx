@@ -113,26 +113,24 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   bool allRead = true;
   std::vector<bool> reported(models.size(), false);
   std::vector<measure::NamedMesh> meshes;
+  // The workers go on to make the viewer's simplified copies while the
+  // figures are computed; each file's cache entry is written with its copy.
+  ModelLoader loader(paths);
+  for (std::size_t m = 0; m < models.size(); ++m)
   {
-    // The loader ends with this block: its workers would go on to make the
-    // viewer's simplified copies, which take the cores the figures need.
-    ModelLoader loader(paths);
-    for (std::size_t m = 0; m < models.size(); ++m)
+    ModelLoader::Result result = loader.take(paths[m]);
+    if (!result.geometry)
     {
-      ModelLoader::Result result = loader.take(paths[m]);
-      if (!result.geometry)
-      {
-        std::cerr << "Cannot measure " << paths[m] << ": "
-                  << (result.problem.empty() ? "it gave no geometry" : result.problem) << std::endl;
-        allRead = false;
-        reported[m] = true;
-      }
-      else if (!result.warning.empty())
-      {
-        std::cerr << "Measuring " << paths[m] << " " << result.warning << std::endl;
-      }
-      meshes.push_back({ models[m].name, measure::meshFromPolyData(result.geometry) });
+      std::cerr << "Cannot measure " << paths[m] << ": "
+                << (result.problem.empty() ? "it gave no geometry" : result.problem) << std::endl;
+      allRead = false;
+      reported[m] = true;
     }
+    else if (!result.warning.empty())
+    {
+      std::cerr << "Measuring " << paths[m] << " " << result.warning << std::endl;
+    }
+    meshes.push_back({ models[m].name, measure::meshFromPolyData(result.geometry) });
   }
 
   const measure::NamedMesh control = std::move(meshes.back());
@@ -166,6 +164,12 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   }
   measure::writeFiguresRows(table, datasetName(folder), figures);
   table.flush();
+  // Waiting for the copies fills the geometry cache, so that the next
+  // start, of this tool or the viewer, reads no file again.
+  for (const std::string& path : paths)
+  {
+    loader.takeCoarse(path);
+  }
   return allRead;
 }
 }
