@@ -188,6 +188,9 @@ def case_help(tool, unused):
         if word.startswith("centroid_shift_"):
             continue
         check(word in done.stdout, f"--help does not mention {word!r}")
+    wrong = subprocess.run([tool, "--no-such-option"], capture_output=True, text=True, timeout=60)
+    check(wrong.returncode == 2 and wrong.stdout == "" and wrong.stderr,
+          f"a wrong option: status {wrong.returncode}, stdout {wrong.stdout!r}")
 
 
 CASES = {"reference": case_reference, "fixtures": case_fixtures, "bad_files": case_bad_files, "help": case_help}

@@ -41,7 +41,8 @@ Figures of "deprived vs control":
   dice (1)  control_outside_deprived, deprived_outside_control (um3)
   hausdorff, distance_p95, distance_mean (um)
 Figures of each barrel and of "outside columns":
-  control_share, deprived_share (%: of that volume, in the barrel's column)
+  control_share, deprived_share (%: of that volume's enclosed volume, in the
+  barrel's column or outside all columns; they add up to 100)
 Figures of each barrel:
   inside_control, inside_deprived (%: of the barrel's own volume)
 
@@ -50,9 +51,15 @@ centroid are exact for the triangle mesh and defined only for closed
 surfaces; Dice, outside volumes and shares sample the x-y plane on a grid of
 about a million points, exactly in z. A barrel's column is its convex
 outline seen from above, through all z; where columns overlap, the one with
-the nearer barrel centroid takes the point.
+the nearer barrel centroid takes the point. Distances go from points of each
+surface to the closest point on the other's triangles: the Hausdorff distance
+over every point, the 95th percentile and the mean over 20,000 points per
+surface.
 
-Exit status: 0 when every file of every dataset was read, 1 otherwise.)";
+Files are read as the viewer reads them, with its geometry cache.
+
+Exit status: 0 when every file of every dataset was read, 1 otherwise, 2 for
+wrong options.)";
 
 // "vrmlData/BarrelC1.vrml" -> "C1".
 std::string barrelName(const std::string& file)
@@ -179,7 +186,14 @@ int main(int argc, char* argv[])
   CLI::App app(description, "PexoraMeasure");
   std::vector<std::string> folders;
   app.add_option("FOLDER", folders, "folders that hold vrmlData/ (default: the current folder)");
-  CLI11_PARSE(app, argc, argv);
+  try
+  {
+    app.parse(argc, argv);
+  }
+  catch (const CLI::ParseError& error)
+  {
+    return app.exit(error) == 0 ? 0 : 2;
+  }
   if (folders.empty())
   {
     folders.push_back(".");
