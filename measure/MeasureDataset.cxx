@@ -85,10 +85,19 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
   auto deprivedFigures = std::async(std::launch::async, [&] { return surfaceFigures(deprived); });
   figures.control = surfaceFigures(control);
   figures.deprived = deprivedFigures.get();
-  for (const NamedMesh& barrel : barrels)
+  // The barrels' own figures, on two threads.
+  figures.barrels.resize(barrels.size());
+  auto barrelHalf = std::async(std::launch::async, [&] {
+    for (std::size_t b = barrels.size() / 2; b < barrels.size(); ++b)
+    {
+      figures.barrels[b] = surfaceFigures(barrels[b]);
+    }
+  });
+  for (std::size_t b = 0; b < barrels.size() / 2; ++b)
   {
-    figures.barrels.push_back(surfaceFigures(barrel));
+    figures.barrels[b] = surfaceFigures(barrels[b]);
   }
+  barrelHalf.get();
   Comparison& comparison = figures.comparison;
   compare(figures.control, figures.deprived, comparison);
   const SurfaceDistances distances = surfaceDistances(control.mesh, deprived.mesh);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -99,8 +100,9 @@ SurfaceDistances surfaceDistances(const Mesh& a, const Mesh& b, std::size_t spre
   {
     return { notDefined, notDefined, notDefined };
   }
+  auto buildB = std::async(std::launch::async, [&] { return TriangleTree(b); });
   const TriangleTree treeA(a);
-  const TriangleTree treeB(b);
+  const TriangleTree treeB = buildB.get();
   const Direction aToB{ a, usedPoints(a), treeB };
   const Direction bToA{ b, usedPoints(b), treeA };
 
