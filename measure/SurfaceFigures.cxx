@@ -123,6 +123,7 @@ struct PieceSums
   double volume = 0;        // signed, six times
   Point moment{};           // signed, 24 times
   Point probe{};            // a point on the piece
+  bool probed = false;
   std::array<double, 6> bounds{ std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
     std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
     std::numeric_limits<double>::max(), -std::numeric_limits<double>::max() };
@@ -261,8 +262,9 @@ ModelFigures surfaceFigures(const NamedMesh& model)
     {
       addBounds(sum.bounds, mesh.points[id]);
     }
-    if (sum.probe == Point{})
+    if (!sum.probed)
     {
+      sum.probed = true;
       const auto& p = mesh.points;
       for (int axis = 0; axis < 3; ++axis)
       {
