@@ -158,6 +158,9 @@ TEST_P(PointerNames, RestingPointerShowsWhatIsUnderIt)
   viewer.rest();
   EXPECT_EQ(shownName(scene), place.expected);
 
+  // The X events the loop handled leave the offscreen buffer undefined:
+  // draw the window as it now is.
+  scene.window->Render();
   const Frame after(scene.window);
   after.save(std::string("PointerNames-") + place.name + ".png");
   if (*place.expected)
@@ -220,6 +223,7 @@ TEST_P(PointerNameHides, AtOnce)
   viewer.play(at("MouseMoveEvent", p));
   viewer.rest();
   ASSERT_EQ(shownName(viewer.scene), "D2");
+  viewer.scene.window->Render(); // see RestingPointerShowsWhatIsUnderIt
   const int shown = blackBesidePointer(Frame(viewer.scene.window), p);
 
   viewer.play(GetParam().events(p));

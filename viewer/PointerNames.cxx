@@ -4,10 +4,12 @@
 #include "SceneTables.h"
 
 #include <vtkActor.h>
+#include <vtkCellArray.h>
 #include <vtkGenericCell.h>
 #include <vtkMapper.h>
 #include <vtkMatrix4x4.h>
 #include <vtkNew.h>
+#include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
@@ -68,6 +70,27 @@ std::array<double, 3> toModel(vtkMatrix4x4* worldToModel, const std::array<doubl
   return { model[0] / model[3], model[1] / model[3], model[2] / model[3] };
 }
 
+// What a pick needs of a model, in objects of its own: points and faces.
+vtkSmartPointer<vtkPolyData> triangles(vtkPolyData* geometry)
+{
+  vtkNew<vtkPoints> points;
+  points->DeepCopy(geometry->GetPoints());
+  vtkNew<vtkCellArray> polys;
+  polys->DeepCopy(geometry->GetPolys());
+  auto copy = vtkSmartPointer<vtkPolyData>::New();
+  copy->SetPoints(points);
+  copy->SetPolys(polys);
+  return copy;
+}
+
+vtkSmartPointer<vtkStaticCellLocator> buildLocator(vtkPolyData* geometry)
+{
+  auto locator = vtkSmartPointer<vtkStaticCellLocator>::New();
+  locator->SetDataSet(geometry);
+  locator->BuildLocator();
+  return locator;
+}
+
 bool shown(vtkActor* actor)
 {
   return actor->GetVisibility() && actor->GetProperty()->GetOpacity() > 0.0;
@@ -114,7 +137,7 @@ PointerNames::~PointerNames() = default;
 void PointerNames::addModel(vtkActor* model, const std::string& name)
 {
   auto* geometry = vtkPolyData::SafeDownCast(model->GetMapper()->GetInputAsDataSet());
-  if (!geometry || geometry->GetNumberOfCells() == 0)
+  if (!geometry || geometry->GetNumberOfPolys() == 0)
   {
     return;
   }
@@ -134,20 +157,48 @@ void PointerNames::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* re
 
 void PointerNames::prepare()
 {
+  if (this->Building.valid())
+  {
+    return;
+  }
+  std::vector<vtkSmartPointer<vtkPolyData>> copies;
+  for (const Model& model : this->Models)
+  {
+    copies.push_back(triangles(model.geometry));
+  }
+  this->Building = std::async(std::launch::async, [copies = std::move(copies)] {
+    std::vector<vtkSmartPointer<vtkStaticCellLocator>> locators;
+    for (const auto& copy : copies)
+    {
+      locators.push_back(buildLocator(copy));
+    }
+    return locators;
+  });
+}
+
+// The locators from prepare() once they are built, or built here and now.
+void PointerNames::takeLocators()
+{
+  if (this->Building.valid())
+  {
+    std::vector<vtkSmartPointer<vtkStaticCellLocator>> locators = this->Building.get();
+    for (size_t i = 0; i < locators.size(); ++i)
+    {
+      this->Models[i].locator = locators[i];
+    }
+  }
   for (Model& model : this->Models)
   {
     if (!model.locator)
     {
-      model.locator = vtkSmartPointer<vtkStaticCellLocator>::New();
-      model.locator->SetDataSet(model.geometry);
-      model.locator->BuildLocator();
+      model.locator = buildLocator(model.geometry);
     }
   }
 }
 
 std::string PointerNames::nameAt(int x, int y)
 {
-  this->prepare();
+  this->takeLocators();
   ++this->Picks;
   const std::array<double, 4> nearPoint = displayToWorld(this->Renderer, x, y, 0.0);
   const std::array<double, 4> farPoint = displayToWorld(this->Renderer, x, y, 1.0);

@@ -4,6 +4,7 @@
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,9 @@ public:
   // actor is not owned: the scene holds its models.
   void addModel(vtkActor* model, const std::string& name);
   void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer);
-  // Builds the models' locators now rather than at the first rest.
+  // Starts building the models' locators, on a thread of their own and from
+  // copies of their geometry (the renderer's objects are not touched there),
+  // rather than at the first rest. The first pick waits for them.
   void prepare();
 
   // The name of the nearest shown model under a display point, or "".
@@ -71,12 +74,14 @@ private:
     vtkSmartPointer<vtkStaticCellLocator> locator;
   };
 
+  void takeLocators();
   void restart();
   void stop();
   void hide();
   void onRest();
 
   std::vector<Model> Models;
+  std::future<std::vector<vtkSmartPointer<vtkStaticCellLocator>>> Building;
   vtkSmartPointer<vtkTextActor> Label;
   vtkRenderWindowInteractor* Interactor = nullptr; // not owned: it owns this observer
   vtkRenderer* Renderer = nullptr;
