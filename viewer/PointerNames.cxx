@@ -157,7 +157,8 @@ void PointerNames::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* re
 
 void PointerNames::prepare()
 {
-  if (this->Building.valid())
+  const bool built = !this->Models.empty() && this->Models.front().locator;
+  if (this->Building.valid() || built)
   {
     return;
   }
