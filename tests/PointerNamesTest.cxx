@@ -85,7 +85,7 @@ Point barrelOnScreen(const pexora::Scene& scene, const std::string& name)
   return { 0, 0 };
 }
 
-// The name as the user sees it: shown, and its letters drawn beside the pointer.
+// The name's text while it is shown, else "".
 std::string shownName(const pexora::Scene& scene)
 {
   vtkTextActor* label = scene.pointerNames->label();
@@ -113,24 +113,20 @@ void PrintTo(const Place& place, std::ostream* os)
   *os << place.name;
 }
 
-Point barrel(const pexora::Scene& scene, const char* name)
-{
-  return barrelOnScreen(scene, name);
-}
-
 Point deprivedCentre(const pexora::Scene& scene)
 {
   return pexora::test::worldToDisplay(scene.renderer, scene.deprivedActor->GetCenter());
 }
 
 // All from above, in the top view. The volumes lie over the middle of the
-// field, D2 among other barrels; the straddler GA lies outside them.
+// field, D2 among other barrels; the straddler GA lies outside them. Where
+// the mode hides both volumes, the barrel below them is named.
 const Place places[] = {
-  { "Barrel", 4, [](const pexora::Scene& s) { return barrel(s, "D2"); }, "D2",
+  { "BarrelBelowHiddenVolumes", 4, [](const pexora::Scene& s) { return barrelOnScreen(s, "D2"); }, "D2",
     pexora::test::isPink },
-  { "Straddler", 4, [](const pexora::Scene& s) { return barrel(s, "GA"); }, "GA",
+  { "Straddler", 4, [](const pexora::Scene& s) { return barrelOnScreen(s, "GA"); }, "GA",
     pexora::test::isPink },
-  { "ControlOverABarrel", 0, [](const pexora::Scene& s) { return barrel(s, "D2"); }, "control",
+  { "ControlOverABarrel", 0, [](const pexora::Scene& s) { return barrelOnScreen(s, "D2"); }, "control",
     pexora::test::isGreen },
   { "Deprived", 5, deprivedCentre, "deprived", pexora::test::isRed },
   { "Background", 0, [](const pexora::Scene&) { return Point{ 700, 700 }; }, "",
