@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -315,5 +316,38 @@ TEST(PointerNamesWhileMoving, OnePickAfterManyMoves)
   EXPECT_EQ(viewer.scene.pointerNames->picks(), picks);
   viewer.rest();
   EXPECT_EQ(viewer.scene.pointerNames->picks(), picks + 1);
+}
+
+// A picture (F12) shows the scene, not the name under the pointer.
+TEST(PointerNamesInPictures, NotInTheSavedPicture)
+{
+  Viewer viewer;
+  viewer.play(pexora::test::times(4, pexora::middleClickEvents));
+  viewer.play(tKey);
+  viewer.play(at("MouseMoveEvent", barrelOnScreen(viewer.scene, "D2")));
+  viewer.rest();
+  ASSERT_EQ(shownName(viewer.scene), "D2");
+
+  // Whether the name is drawn, frame by frame, while the picture is made.
+  struct Watch
+  {
+    vtkTextActor* label;
+    std::vector<bool> drawn;
+  } watch{ viewer.scene.pointerNames->label(), {} };
+  vtkNew<vtkCallbackCommand> onFrame;
+  onFrame->SetClientData(&watch);
+  onFrame->SetCallback([](vtkObject*, unsigned long, void* clientData, void*) {
+    auto* w = static_cast<Watch*>(clientData);
+    w->drawn.push_back(w->label->GetVisibility() != 0);
+  });
+  viewer.scene.renderer->AddObserver(vtkCommand::StartEvent, onFrame);
+  const std::vector<std::string> lines = viewer.play(pexora::test::key("F12", 0));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("Saved picture:", 0), 0u) << lines[0];
+  ASSERT_FALSE(watch.drawn.empty());
+  for (const bool drawn : watch.drawn)
+  {
+    EXPECT_FALSE(drawn);
+  }
 }
 }
