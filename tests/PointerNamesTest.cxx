@@ -2,6 +2,7 @@
 #include "OffscreenViewer.h"
 #include "PointerNames.h"
 #include "SceneTables.h"
+#include "ScratchFolder.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkNew.h>
@@ -349,5 +350,16 @@ TEST(PointerNamesInPictures, NotInTheSavedPicture)
   {
     EXPECT_FALSE(drawn);
   }
+}
+
+// Without any model file the pointer rests over nothing to name.
+TEST(PointerNamesWithoutData, NameNothing)
+{
+  pexora::test::ScratchFolder emptyFolder;
+  Viewer viewer;
+  viewer.play(at("MouseMoveEvent", { 400, 400 }));
+  viewer.rest();
+  EXPECT_EQ(viewer.scene.pointerNames->picks(), 1);
+  EXPECT_EQ(shownName(viewer.scene), "");
 }
 }
