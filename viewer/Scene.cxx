@@ -258,8 +258,12 @@ Scene buildScene(WindowOpening opening)
   // whole scene 5000 units off; fit it once so the first frame shows it all.
   renderer->ResetCameraClippingRange();
 
-  // Last: the top view keeps the camera as it is now as the start camera.
+  // The top view keeps the camera as it is now as the start camera.
   scene.desk = attachDesk(scene);
+
+  // Before the level of detail swaps in any decimated copy: names are
+  // picked on the full geometry. Its text is drawn over all others.
+  scene.pointerNames = attachPointerNames(scene);
 
   return scene;
 }

@@ -4,6 +4,7 @@
 #include "Desk.h"
 #include "DisplayModes.h"
 #include "LevelOfDetail.h"
+#include "PointerNames.h"
 
 #include <vtkActor.h>
 #include <vtkFollower.h>
@@ -41,6 +42,8 @@ struct Scene
   vtkSmartPointer<LevelOfDetail> levelOfDetail;
   // Help panel, top view, pictures and legend.
   vtkSmartPointer<Desk> desk;
+  // The name of the model under the resting pointer.
+  vtkSmartPointer<PointerNames> pointerNames;
 };
 
 // The 21 model files in start-up order: the barrels in table order, then the

@@ -16,6 +16,7 @@ int main(int, char*[])
   pexora::showFirstFrame(scene);
   // While the user looks at the first frame, not at the start of the first drag.
   scene.levelOfDetail->prepare();
+  scene.pointerNames->prepare();
   scene.interactor->Start();
   return 0;
 }

@@ -1,0 +1,359 @@
+#include "PointerNames.h"
+
+#include "Scene.h"
+#include "SceneTables.h"
+
+#include <vtkActor.h>
+#include <vtkCellArray.h>
+#include <vtkGenericCell.h>
+#include <vtkMapper.h>
+#include <vtkMatrix4x4.h>
+#include <vtkNew.h>
+#include <vtkPoints.h>
+#include <vtkPolyData.h>
+#include <vtkProperty.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+#include <vtkStaticCellLocator.h>
+#include <vtkTextActor.h>
+#include <vtkTextProperty.h>
+
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace pexora
+{
+namespace
+{
+constexpr int fontSize = 14;
+// From the pointer's tip to the text's lower left corner: right of the tip
+// and above it, where the arrow, which points up and to the left, is not.
+constexpr int offset[2] = { 12, 4 };
+// Nearer the window's right or upper edge the text goes to the other side.
+constexpr int roomNeeded[2] = { 90, 28 };
+// Below the tip, right of the arrow's widest part.
+constexpr int arrowWidth = 10;
+
+const unsigned long observedEvents[] = {
+  vtkCommand::MouseMoveEvent,
+  vtkCommand::LeftButtonPressEvent,
+  vtkCommand::LeftButtonReleaseEvent,
+  vtkCommand::MiddleButtonPressEvent,
+  vtkCommand::MiddleButtonReleaseEvent,
+  vtkCommand::RightButtonPressEvent,
+  vtkCommand::RightButtonReleaseEvent,
+  vtkCommand::MouseWheelForwardEvent,
+  vtkCommand::MouseWheelBackwardEvent,
+  vtkCommand::KeyPressEvent,
+  vtkCommand::LeaveEvent,
+  vtkCommand::TimerEvent,
+};
+
+// A display point at the near (depth 0) or far (depth 1) clipping plane, in
+// world coordinates.
+std::array<double, 4> displayToWorld(vtkRenderer* renderer, int x, int y, double depth)
+{
+  renderer->SetDisplayPoint(x, y, depth);
+  renderer->DisplayToWorld();
+  std::array<double, 4> world;
+  renderer->GetWorldPoint(world.data());
+  return world;
+}
+
+// A homogeneous world point in the model's own coordinates.
+std::array<double, 3> toModel(vtkMatrix4x4* worldToModel, const std::array<double, 4>& world)
+{
+  double model[4];
+  worldToModel->MultiplyPoint(world.data(), model);
+  return { model[0] / model[3], model[1] / model[3], model[2] / model[3] };
+}
+
+// What a pick needs of a model, in objects of its own: points and faces.
+vtkSmartPointer<vtkPolyData> triangles(vtkPolyData* geometry)
+{
+  vtkNew<vtkPoints> points;
+  points->DeepCopy(geometry->GetPoints());
+  vtkNew<vtkCellArray> polys;
+  polys->DeepCopy(geometry->GetPolys());
+  auto copy = vtkSmartPointer<vtkPolyData>::New();
+  copy->SetPoints(points);
+  copy->SetPolys(polys);
+  return copy;
+}
+
+vtkSmartPointer<vtkStaticCellLocator> buildLocator(vtkPolyData* geometry)
+{
+  auto locator = vtkSmartPointer<vtkStaticCellLocator>::New();
+  locator->SetDataSet(geometry);
+  locator->BuildLocator();
+  return locator;
+}
+
+bool shown(vtkActor* actor)
+{
+  return actor->GetVisibility() && actor->GetProperty()->GetOpacity() > 0.0;
+}
+}
+
+std::string barrelName(const char* file)
+{
+  std::string name = file;
+  const size_t slash = name.find_last_of('/');
+  if (slash != std::string::npos)
+  {
+    name.erase(0, slash + 1);
+  }
+  if (name.rfind("Barrel", 0) == 0)
+  {
+    name.erase(0, std::strlen("Barrel"));
+  }
+  const size_t dot = name.find('.');
+  if (dot != std::string::npos)
+  {
+    name.erase(dot);
+  }
+  return name;
+}
+
+PointerNames::PointerNames()
+  : Label(vtkSmartPointer<vtkTextActor>::New())
+{
+  // Only watches: the trackball style keeps every event, and while it holds
+  // the focus during a drag only passive observers see the events at all.
+  this->PassiveObserverOn();
+  vtkTextProperty* text = this->Label->GetTextProperty();
+  text->SetFontSize(fontSize);
+  text->SetColor(0, 0, 0);
+  // Light behind the letters, so they also read over the red volume.
+  text->SetBackgroundColor(1, 1, 1);
+  text->SetBackgroundOpacity(0.6);
+  this->Label->SetVisibility(0);
+}
+
+PointerNames::~PointerNames() = default;
+
+void PointerNames::addModel(vtkActor* model, const std::string& name)
+{
+  auto* geometry = vtkPolyData::SafeDownCast(model->GetMapper()->GetInputAsDataSet());
+  if (!geometry || geometry->GetNumberOfPolys() == 0)
+  {
+    return;
+  }
+  this->Models.push_back({ model, name, geometry, nullptr });
+}
+
+void PointerNames::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer)
+{
+  this->Interactor = interactor;
+  this->Renderer = renderer;
+  renderer->AddActor2D(this->Label);
+  for (const unsigned long event : observedEvents)
+  {
+    interactor->AddObserver(event, this);
+  }
+}
+
+void PointerNames::prepare()
+{
+  const bool built = !this->Models.empty() && this->Models.front().locator;
+  if (this->Building.valid() || built)
+  {
+    return;
+  }
+  std::vector<vtkSmartPointer<vtkPolyData>> copies;
+  for (const Model& model : this->Models)
+  {
+    copies.push_back(triangles(model.geometry));
+  }
+  this->Building = std::async(std::launch::async, [copies = std::move(copies)] {
+    std::vector<vtkSmartPointer<vtkStaticCellLocator>> locators;
+    for (const auto& copy : copies)
+    {
+      locators.push_back(buildLocator(copy));
+    }
+    return locators;
+  });
+}
+
+// The locators from prepare() once they are built, or built here and now.
+void PointerNames::takeLocators()
+{
+  if (this->Building.valid())
+  {
+    std::vector<vtkSmartPointer<vtkStaticCellLocator>> locators = this->Building.get();
+    for (size_t i = 0; i < locators.size(); ++i)
+    {
+      this->Models[i].locator = locators[i];
+    }
+  }
+  for (Model& model : this->Models)
+  {
+    if (!model.locator)
+    {
+      model.locator = buildLocator(model.geometry);
+    }
+  }
+}
+
+std::string PointerNames::nameAt(int x, int y)
+{
+  this->takeLocators();
+  ++this->Picks;
+  const std::array<double, 4> nearPoint = displayToWorld(this->Renderer, x, y, 0.0);
+  const std::array<double, 4> farPoint = displayToWorld(this->Renderer, x, y, 1.0);
+
+  // The ray's parameter is the same in world and model coordinates (the
+  // actors' transforms are affine), so hits in different models compare.
+  double nearest = std::numeric_limits<double>::infinity();
+  const std::string* name = nullptr;
+  vtkNew<vtkMatrix4x4> worldToModel;
+  vtkNew<vtkGenericCell> cell;
+  for (const Model& model : this->Models)
+  {
+    if (!shown(model.actor))
+    {
+      continue;
+    }
+    vtkMatrix4x4::Invert(model.actor->GetMatrix(), worldToModel);
+    const std::array<double, 3> from = toModel(worldToModel, nearPoint);
+    const std::array<double, 3> to = toModel(worldToModel, farPoint);
+    double t = 0;
+    double hit[3];
+    double pcoords[3];
+    int subId = 0;
+    vtkIdType cellId = -1;
+    if (model.locator->IntersectWithLine(
+          from.data(), to.data(), 0.0, t, hit, pcoords, subId, cellId, cell) &&
+      t < nearest)
+    {
+      nearest = t;
+      name = &model.name;
+    }
+  }
+  return name ? *name : std::string();
+}
+
+void PointerNames::Execute(vtkObject*, unsigned long eventId, void* callData)
+{
+  switch (eventId)
+  {
+    case vtkCommand::TimerEvent:
+      if (callData && this->Timer && *static_cast<int*>(callData) == this->Timer)
+      {
+        this->Timer = 0;
+        this->onRest();
+      }
+      break;
+    case vtkCommand::MouseMoveEvent:
+      if (this->ButtonHeld)
+      {
+        break;
+      }
+      if (this->Label->GetVisibility())
+      {
+        this->hide();
+        this->Interactor->Render();
+      }
+      this->restart();
+      break;
+    case vtkCommand::LeftButtonPressEvent:
+    case vtkCommand::MiddleButtonPressEvent:
+    case vtkCommand::RightButtonPressEvent:
+      // No render of ours: the drag renders, and so does a release in place.
+      this->ButtonHeld = true;
+      this->stop();
+      this->hide();
+      break;
+    case vtkCommand::LeftButtonReleaseEvent:
+    case vtkCommand::MiddleButtonReleaseEvent:
+    case vtkCommand::RightButtonReleaseEvent:
+      this->ButtonHeld = false;
+      this->restart();
+      break;
+    case vtkCommand::LeaveEvent:
+      this->stop();
+      if (this->Label->GetVisibility())
+      {
+        this->hide();
+        this->Interactor->Render();
+      }
+      break;
+    default:
+      // Wheel and keys: the view or the display mode may change under the
+      // pointer, and a picture (F12) is saved without the name. What the
+      // key does renders; the name comes back after a rest.
+      this->hide();
+      if (!this->ButtonHeld)
+      {
+        this->restart();
+      }
+      break;
+  }
+}
+
+void PointerNames::restart()
+{
+  this->stop();
+  const int* position = this->Interactor->GetEventPosition();
+  this->RestPosition[0] = position[0];
+  this->RestPosition[1] = position[1];
+  this->Timer = this->Interactor->CreateOneShotTimer(restMilliseconds);
+}
+
+void PointerNames::stop()
+{
+  if (this->Timer)
+  {
+    this->Interactor->DestroyTimer(this->Timer);
+    this->Timer = 0;
+  }
+}
+
+void PointerNames::hide()
+{
+  this->Label->SetVisibility(0);
+}
+
+void PointerNames::onRest()
+{
+  const int x = this->RestPosition[0];
+  const int y = this->RestPosition[1];
+  const std::string name = this->nameAt(x, y);
+  if (name.empty())
+  {
+    if (this->Label->GetVisibility())
+    {
+      this->hide();
+      this->Interactor->Render();
+    }
+    return;
+  }
+
+  const int* size = this->Renderer->GetRenderWindow()->GetSize();
+  vtkTextProperty* text = this->Label->GetTextProperty();
+  const bool left = x + offset[0] + roomNeeded[0] > size[0];
+  const bool below = y + offset[1] + roomNeeded[1] > size[1];
+  text->SetJustification(left ? VTK_TEXT_RIGHT : VTK_TEXT_LEFT);
+  text->SetVerticalJustification(below ? VTK_TEXT_TOP : VTK_TEXT_BOTTOM);
+  this->Label->SetDisplayPosition(left ? x - offset[0] : x + offset[0] + (below ? arrowWidth : 0),
+    below ? y - offset[1] : y + offset[1]);
+  this->Label->SetInput(name.c_str());
+  this->Label->SetVisibility(1);
+  this->Interactor->Render();
+}
+
+vtkSmartPointer<PointerNames> attachPointerNames(Scene& scene)
+{
+  vtkNew<PointerNames> names;
+  for (size_t i = 0; i < barrelTable.size(); ++i)
+  {
+    names->addModel(scene.barrelActors[i], barrelName(barrelTable[i].file));
+  }
+  names->addModel(scene.controlActor, "control");
+  names->addModel(scene.deprivedActor, "deprived");
+  names->attach(scene.interactor, scene.renderer);
+  return names;
+}
+}

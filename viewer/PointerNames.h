@@ -1,0 +1,98 @@
+#ifndef PEXORA_POINTER_NAMES_H
+#define PEXORA_POINTER_NAMES_H
+
+#include <vtkCommand.h>
+#include <vtkSmartPointer.h>
+
+#include <future>
+#include <string>
+#include <vector>
+
+class vtkActor;
+class vtkPolyData;
+class vtkRenderWindowInteractor;
+class vtkRenderer;
+class vtkStaticCellLocator;
+class vtkTextActor;
+
+namespace pexora
+{
+struct Scene;
+
+// The name of a barrel from its file: "vrmlData/BarrelD2.vrml" gives "D2".
+std::string barrelName(const char* file);
+
+// Names the model under the pointer once the pointer rests: a small text
+// beside it, "D2" over that barrel, "control" over the control volume,
+// nothing over the background. The pick is a ray test on the CPU against a
+// cell locator of each model's full geometry (whatever copy is drawn while
+// the camera moves), in the model's own coordinates (the control volume is
+// drawn raised), among the models shown (opacity above 0); the nearest hit
+// wins. Nothing is picked or rendered per mouse move: a move only restarts
+// a one-shot timer and, if a name is shown, hides it at once. While a mouse
+// button is held (turning, panning) nothing is picked. It observes the
+// interactor passively, so the trackball style gets every event as before.
+class PointerNames : public vtkCommand
+{
+public:
+  static PointerNames* New() { return new PointerNames; }
+
+  // Long enough that a pointer crossing the scene on its way to a drag
+  // triggers no pick and no still frame (one costs 0.1 to 0.3 s on a
+  // software renderer and would hold up the drag); short enough to feel
+  // like an answer rather than a wait.
+  static constexpr int restMilliseconds = 400;
+
+  // The geometry the actor draws now is the one picked, for good. The
+  // actor is not owned: the scene holds its models.
+  void addModel(vtkActor* model, const std::string& name);
+  void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer);
+  // Starts building the models' locators, on a thread of their own and from
+  // copies of their geometry (the renderer's objects are not touched there),
+  // rather than at the first rest. The first pick waits for them.
+  void prepare();
+
+  // The name of the nearest shown model under a display point, or "".
+  std::string nameAt(int x, int y);
+
+  // The name as shown beside the pointer.
+  vtkTextActor* label() const { return this->Label; }
+  // How many picks were made, for a caller to see that none was.
+  int picks() const { return this->Picks; }
+
+  void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
+
+private:
+  PointerNames();
+  ~PointerNames() override;
+
+  struct Model
+  {
+    vtkActor* actor;
+    std::string name;
+    vtkSmartPointer<vtkPolyData> geometry;
+    vtkSmartPointer<vtkStaticCellLocator> locator;
+  };
+
+  void takeLocators();
+  void restart();
+  void stop();
+  void hide();
+  void onRest();
+
+  std::vector<Model> Models;
+  std::future<std::vector<vtkSmartPointer<vtkStaticCellLocator>>> Building;
+  vtkSmartPointer<vtkTextActor> Label;
+  vtkRenderWindowInteractor* Interactor = nullptr; // not owned: it owns this observer
+  vtkRenderer* Renderer = nullptr;
+  int Timer = 0;
+  bool ButtonHeld = false;
+  int Picks = 0;
+  int RestPosition[2] = { 0, 0 };
+};
+
+// Names the scene's barrels and volumes under the resting pointer.
+vtkSmartPointer<PointerNames> attachPointerNames(Scene& scene);
+}
+
+#endif
