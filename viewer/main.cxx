@@ -1,10 +1,15 @@
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Scene.h"
 
 #include <iostream>
 
-int main(int, char*[])
+int main(int argc, char* argv[])
 {
+  if (const std::optional<int> status = pexora::applyCommandLine(argc, argv))
+  {
+    return *status;
+  }
   if (!pexora::displayAvailable())
   {
     std::cerr << "PexoraCore: no display to open a window on (is DISPLAY set and "
