@@ -37,10 +37,10 @@ struct ModelFigures
   bool hasGeometry = false;
   std::int64_t openEdges = 0; // edges not shared by exactly two triangles
   double area = 0;            // um2, defined for every model with geometry
+  std::array<double, 6> bounds{};         // xmin xmax ymin ymax zmin zmax, um; every model with geometry
   // Defined only for a closed surface (openEdges == 0); NaN otherwise.
   double volume = 0;                      // um3
   std::array<double, 3> centroid{};       // of the enclosed solid, um
-  std::array<double, 6> bounds{};         // xmin xmax ymin ymax zmin zmax, um
   std::string undefinedWhy;               // e.g. "not closed (12 open edges)"
   bool closed() const { return hasGeometry && openEdges == 0; }
 };
@@ -75,11 +75,17 @@ struct ColumnFigures
 };
 
 // How finely the solids were sampled for the overlap figures (Dice, outside
-// volumes, shares), so a report can say so.
+// volumes, shares), so a report can say so. The x-y plane is sampled on a
+// regular grid; along each sample's vertical line the solids are exact (the
+// z crossings of the surface), so each sample stands for a column of
+// voxelSize by voxelSize by the exact inside length.
 struct Sampling
 {
-  double voxelSize = 0;   // um
-  std::int64_t voxels = 0;
+  double voxelSize = 0;   // um, spacing of the x-y grid
+  std::int64_t voxels = 0; // x-y samples in the grid
+  // Largest difference between a closed model's volume from the samples and
+  // its exact volume, in % of the exact volume: the sampling's own error.
+  double volumeError = 0;
 };
 
 struct DatasetFigures
@@ -94,10 +100,14 @@ struct DatasetFigures
   Sampling sampling;
 };
 
+// How many x-y samples the overlap figures take by default: on the reference
+// data their error is far below 0.5 percentage points (see README).
+constexpr std::int64_t defaultSamples = 1 << 20;
+
 // Every figure of one dataset. Pure computation on plain meshes: safe to run
-// on any thread, touches no VTK object.
-DatasetFigures measureDataset(
-  const NamedMesh& control, const NamedMesh& deprived, const std::vector<NamedMesh>& barrels);
+// on any thread, touches no VTK object (it may start threads of its own).
+DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprived,
+  const std::vector<NamedMesh>& barrels, std::int64_t targetSamples = defaultSamples);
 }
 
 #endif

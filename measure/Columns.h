@@ -1,0 +1,38 @@
+#ifndef PEXORA_MEASURE_COLUMNS_H
+#define PEXORA_MEASURE_COLUMNS_H
+
+#include "Figures.h"
+
+#include <array>
+#include <vector>
+
+namespace pexora::measure
+{
+using Point2 = std::array<double, 2>;
+
+// A barrel's column: the convex hull of its points in x-y (counter-clockwise)
+// through all z, and the x-y point that decides between overlapping columns.
+struct Column
+{
+  std::vector<Point2> outline; // empty for a barrel without geometry
+  Point2 centre{};
+};
+
+// The convex hull in x-y of the points the triangles use.
+std::vector<Point2> convexOutline(const Mesh& mesh);
+
+class ColumnMap
+{
+public:
+  explicit ColumnMap(std::vector<Column> columns);
+  // The column that takes the point: of the columns whose outline holds it,
+  // the one with the nearest centre; -1 outside all columns.
+  int columnAt(double x, double y) const;
+
+private:
+  std::vector<Column> Columns;
+  std::vector<std::array<double, 4>> Boxes;
+};
+}
+
+#endif

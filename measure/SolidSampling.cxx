@@ -1,0 +1,177 @@
+#include "SolidSampling.h"
+
+#include "VerticalLine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace pexora::measure
+{
+SampleGrid chooseGrid(const std::array<double, 4>& rectangle, std::int64_t targetSamples)
+{
+  const double width = std::max(rectangle[1] - rectangle[0], 0.0);
+  const double height = std::max(rectangle[3] - rectangle[2], 0.0);
+  SampleGrid grid;
+  const double area = std::max(width * height, 1e-300);
+  grid.spacing = std::sqrt(area / static_cast<double>(std::max<std::int64_t>(targetSamples, 1)));
+  if (!(grid.spacing > 0) || !std::isfinite(grid.spacing))
+  {
+    grid.spacing = std::max({ width, height, 1.0 });
+  }
+  grid.nx = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(width / grid.spacing)));
+  grid.ny = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(height / grid.spacing)));
+  // Centred on the rectangle, so that its edges are not sampled lopsidedly.
+  grid.x0 = (rectangle[0] + rectangle[1]) / 2 - grid.nx * grid.spacing / 2;
+  grid.y0 = (rectangle[2] + rectangle[3]) / 2 - grid.ny * grid.spacing / 2;
+  return grid;
+}
+
+namespace
+{
+// Sample indices whose coordinates lie in [low, high].
+void sampleRange(double low, double high, double origin, double spacing, std::int64_t count,
+  std::int64_t& first, std::int64_t& last)
+{
+  first = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil((low - origin) / spacing - 0.5)));
+  last = std::min<std::int64_t>(count, static_cast<std::int64_t>(std::floor((high - origin) / spacing - 0.5)) + 1);
+}
+
+template <typename Visit>
+void visitCrossings(const Mesh& mesh, const SampleGrid& grid, Visit visit)
+{
+  for (const auto& tri : mesh.triangles)
+  {
+    const Point& a = mesh.points[tri[0]];
+    const Point& b = mesh.points[tri[1]];
+    const Point& c = mesh.points[tri[2]];
+    std::int64_t iFirst, iLast, jFirst, jLast;
+    sampleRange(std::min({ a[0], b[0], c[0] }), std::max({ a[0], b[0], c[0] }), grid.x0, grid.spacing, grid.nx,
+      iFirst, iLast);
+    sampleRange(std::min({ a[1], b[1], c[1] }), std::max({ a[1], b[1], c[1] }), grid.y0, grid.spacing, grid.ny,
+      jFirst, jLast);
+    for (std::int64_t j = jFirst; j < jLast; ++j)
+    {
+      for (std::int64_t i = iFirst; i < iLast; ++i)
+      {
+        double z = 0;
+        if (crossVertical(a, b, c, grid.x(i), grid.y(j), z))
+        {
+          visit(i, j, z);
+        }
+      }
+    }
+  }
+}
+}
+
+SampledSolid::SampledSolid(const Mesh& mesh, const SampleGrid& grid)
+  : Grid(grid)
+{
+  if (mesh.triangles.empty())
+  {
+    return;
+  }
+  double xmin = mesh.points[mesh.triangles[0][0]][0], xmax = xmin;
+  double ymin = mesh.points[mesh.triangles[0][0]][1], ymax = ymin;
+  for (const auto& tri : mesh.triangles)
+  {
+    for (auto id : tri)
+    {
+      xmin = std::min(xmin, mesh.points[id][0]);
+      xmax = std::max(xmax, mesh.points[id][0]);
+      ymin = std::min(ymin, mesh.points[id][1]);
+      ymax = std::max(ymax, mesh.points[id][1]);
+    }
+  }
+  sampleRange(xmin, xmax, grid.x0, grid.spacing, grid.nx, this->i0, this->i1);
+  sampleRange(ymin, ymax, grid.y0, grid.spacing, grid.ny, this->j0, this->j1);
+  if (this->i1 <= this->i0 || this->j1 <= this->j0)
+  {
+    this->i0 = this->i1 = this->j0 = this->j1 = 0;
+    return;
+  }
+  const std::int64_t width = this->i1 - this->i0;
+  const std::int64_t lines = width * (this->j1 - this->j0);
+  auto index = [&](std::int64_t i, std::int64_t j) { return (j - this->j0) * width + (i - this->i0); };
+
+  // Two passes: count the crossings of each line, then place them.
+  this->Offsets.assign(lines + 1, 0);
+  visitCrossings(mesh, grid, [&](std::int64_t i, std::int64_t j, double) { ++this->Offsets[index(i, j) + 1]; });
+  for (std::int64_t k = 0; k < lines; ++k)
+  {
+    this->Offsets[k + 1] += this->Offsets[k];
+  }
+  this->Z.resize(this->Offsets[lines]);
+  std::vector<std::int64_t> next(this->Offsets.begin(), this->Offsets.end() - 1);
+  visitCrossings(mesh, grid, [&](std::int64_t i, std::int64_t j, double z) { this->Z[next[index(i, j)]++] = z; });
+  for (std::int64_t k = 0; k < lines; ++k)
+  {
+    auto begin = this->Z.begin() + this->Offsets[k];
+    auto end = this->Z.begin() + this->Offsets[k + 1];
+    std::sort(begin, end);
+    if ((end - begin) % 2 != 0)
+    {
+      ++this->Unpaired;
+    }
+  }
+}
+
+SampledSolid::Line SampledSolid::line(std::int64_t i, std::int64_t j) const
+{
+  if (i < this->i0 || i >= this->i1 || j < this->j0 || j >= this->j1)
+  {
+    return {};
+  }
+  const std::int64_t k = (j - this->j0) * (this->i1 - this->i0) + (i - this->i0);
+  const std::int64_t count = this->Offsets[k + 1] - this->Offsets[k];
+  if (count % 2 != 0)
+  {
+    return {};
+  }
+  const double* base = this->Z.data();
+  return { base + this->Offsets[k], base + this->Offsets[k + 1] };
+}
+
+double SampledSolid::volume() const
+{
+  double sum = 0;
+  for (std::int64_t j = this->j0; j < this->j1; ++j)
+  {
+    for (std::int64_t i = this->i0; i < this->i1; ++i)
+    {
+      sum += insideLength(this->line(i, j));
+    }
+  }
+  return sum * this->Grid.spacing * this->Grid.spacing;
+}
+
+double insideLength(SampledSolid::Line line)
+{
+  double length = 0;
+  for (const double* z = line.begin; z != line.end; z += 2)
+  {
+    length += z[1] - z[0];
+  }
+  return length;
+}
+
+double overlapLength(SampledSolid::Line a, SampledSolid::Line b)
+{
+  double length = 0;
+  const double* p = a.begin;
+  const double* q = b.begin;
+  while (p != a.end && q != b.end)
+  {
+    length += std::max(0.0, std::min(p[1], q[1]) - std::max(p[0], q[0]));
+    if (p[1] < q[1])
+    {
+      p += 2;
+    }
+    else
+    {
+      q += 2;
+    }
+  }
+  return length;
+}
+}
