@@ -17,6 +17,7 @@ public:
 
   void addTo(vtkRenderer* renderer);
   void toggle();
+  void hide();
   bool shown() const;
 
   vtkTextActor* panel() const { return this->Panel; }

@@ -20,6 +20,7 @@ int main(int argc, char* argv[])
 
   pexora::Scene scene = pexora::buildScene(pexora::WindowOpening::WhileLoading);
   pexora::showFirstFrame(scene);
+  pexora::startFigures(scene);
   // While the user looks at the first frame, not at the start of the first drag.
   scene.levelOfDetail->prepare();
   scene.interactor->Start();
