@@ -161,6 +161,11 @@ const PanelCase panelCases[] = {
   { "MTwiceAfterHShowsNeither", "hmm", false, false },
 };
 
+void PrintTo(const PanelCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class Panels : public testing::TestWithParam<PanelCase>
 {
 };
@@ -202,10 +207,11 @@ TEST(FiguresPanel, SaysComputingUntilTheFiguresComeThenShowsThemAndKeepsThem)
   {
     EXPECT_TRUE(contains(text, part)) << part;
   }
-  // Drawn as soon as they came, the panel still shown.
+  EXPECT_TRUE(viewer.scene.desk->figures.shown());
+  viewer.scene.window->Render();
   const Frame frame(viewer.scene.window);
   frame.save("FiguresPanel-figures.png");
-  EXPECT_TRUE(viewer.scene.desk->figures.shown());
+  ASSERT_EQ(frame.width(), 800);
   EXPECT_GT(inMiddle(frame, pexora::test::isBlack), 3000);
 
   // Kept for the next start, as the figures table of these files.
@@ -250,6 +256,11 @@ const DamageCase damageCases[] = {
       return other;
     } },
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class DamagedEntry : public testing::TestWithParam<DamageCase>
 {

@@ -81,8 +81,10 @@ std::vector<std::string> comparisonLines(const measure::Comparison& c)
 
 std::string columnCell(const std::string& name, double control, double deprived)
 {
+  // No "-0.0" for a difference that rounds to nothing.
+  const double difference = std::abs(deprived - control) < 0.05 ? 0.0 : deprived - control;
   return padded(name, 8) + padded(format("%7.1f", control), 9) + padded(format("%8.1f", deprived), 10) +
-    padded(format("%+6.1f", deprived - control), 7);
+    padded(format("%+6.1f", difference), 7);
 }
 
 // Two blocks side by side, so that the 19 columns and "outside" fit the
