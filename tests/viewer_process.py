@@ -227,6 +227,35 @@ def case_folder_argument(viewer, data_dir, *unused):
     check(out.splitlines() == [f"Read File:{f}" for f in MODEL_FILES], f"console was {out}")
 
 
+def is_pale(p):
+    return min(p) > 215
+
+
+def case_figures_panel(viewer, data_dir, *unused):
+    """m shows the figures panel over the middle of the window; q right after,
+    with the figures still being computed into an empty cache, quits at once
+    and cleanly."""
+    with tempfile.TemporaryDirectory() as cache:
+        env = dict(os.environ, XDG_CACHE_HOME=cache)
+        process = start(viewer, os.path.dirname(data_dir), env)
+        window = find_window(process)
+        width, _, before = wait_for_frame(window, lambda px: sum(map(is_green, px)) > 5000,
+                                          "the control volume")
+
+        def middle(pixels):
+            return [pixels[y * width + x] for y in range(360, 440) for x in range(250, 550)]
+
+        check(sum(map(is_pale, middle(before))) < 0.5 * 300 * 80, "the middle is pale already")
+        subprocess.run(["xdotool", "mousemove", "--window", window, "400", "400"], check=True)
+        subprocess.run(["xdotool", "key", "m"], check=True)
+        wait_for_frame(window, lambda px: sum(map(is_pale, middle(px))) > 0.7 * 300 * 80,
+                       "the figures panel")
+        out, err = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
+    check(err == "", f"stderr was {err!r}")
+    check(out.splitlines() == [f"Read File:{f}" for f in MODEL_FILES], f"console was {out}")
+
+
 def check_refused(viewer, folder, reason, env):
     """One line on standard error naming the folder and saying why, a
     non-zero status and no window: the program ends at once."""
@@ -316,7 +345,8 @@ def case_snapshots(viewer, data_dir, *unused):
 CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
          "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading,
          "folder_argument": case_folder_argument, "missing_folder": case_missing_folder,
-         "folder_without_data": case_folder_without_data, "help": case_help}
+         "folder_without_data": case_folder_without_data, "help": case_help,
+         "figures_panel": case_figures_panel}
 
 if __name__ == "__main__":
     case, viewer, data_dir = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
