@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 
 namespace pexora::measure
@@ -80,8 +81,10 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
   const std::vector<NamedMesh>& barrels, std::int64_t targetSamples)
 {
   DatasetFigures figures;
+  // The two volumes' own figures, and below their samples, side by side.
+  auto deprivedFigures = std::async(std::launch::async, [&] { return surfaceFigures(deprived); });
   figures.control = surfaceFigures(control);
-  figures.deprived = surfaceFigures(deprived);
+  figures.deprived = deprivedFigures.get();
   for (const NamedMesh& barrel : barrels)
   {
     figures.barrels.push_back(surfaceFigures(barrel));
@@ -105,8 +108,10 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
 
   const bool controlSolid = solid(figures.control);
   const bool deprivedSolid = solid(figures.deprived);
+  auto deprivedSampling = std::async(std::launch::async,
+    [&] { return deprivedSolid ? SampledSolid(deprived.mesh, grid) : SampledSolid(); });
   const SampledSolid controlSamples = controlSolid ? SampledSolid(control.mesh, grid) : SampledSolid();
-  const SampledSolid deprivedSamples = deprivedSolid ? SampledSolid(deprived.mesh, grid) : SampledSolid();
+  const SampledSolid deprivedSamples = deprivedSampling.get();
   double worstError = 0;
   auto sampledVolume = [&](const SampledSolid& samples, const ModelFigures& model) {
     const double volume = samples.volume();
@@ -203,7 +208,8 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
             overlap += overlapLength(barrelSamples.line(i, j), volume.line(i, j));
           }
         }
-        return barrelSampled > 0 ? overlap / barrelSampled * 100 : notDefined;
+        // Sums in another order can pass the whole by a last digit.
+        return barrelSampled > 0 ? std::min(overlap / barrelSampled, 1.0) * 100 : notDefined;
       };
       column.insideControl = controlSolid ? inside(controlSamples) : notDefined;
       column.insideDeprived = deprivedSolid ? inside(deprivedSamples) : notDefined;

@@ -12,12 +12,17 @@ struct SurfaceDistances
   double mean;
 };
 
-// Symmetric distances between two surfaces: from every point of each that a
-// triangle uses to the closest point on the other's triangles (not its
-// nearest vertex), both directions in one set: its maximum (the Hausdorff
-// distance), 95th percentile (nearest rank) and mean. NaN when either has no
+// Symmetric distances between two surfaces, from points of each to the
+// closest point on the other's triangles (not its nearest vertex), both
+// directions in one set. The maximum (Hausdorff distance) is taken over every
+// point a triangle uses. The 95th percentile (nearest rank) and the mean are
+// taken over an even selection of at most `spreadPoints` of them per surface
+// (every k-th point): an exact distance far from a finely triangulated
+// surface costs hundreds of triangle tests, and the selection changes them
+// by far less than the surfaces' own detail. NaN when either surface has no
 // triangles.
-SurfaceDistances surfaceDistances(const Mesh& a, const Mesh& b);
+constexpr std::size_t spreadPoints = 20000;
+SurfaceDistances surfaceDistances(const Mesh& a, const Mesh& b, std::size_t spread = spreadPoints);
 }
 
 #endif

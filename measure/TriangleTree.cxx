@@ -91,85 +91,106 @@ double boxSquaredDistance(const std::array<double, 6>& box, const Vec& p)
 TriangleTree::TriangleTree(const Mesh& mesh)
 {
   this->Triangles.reserve(mesh.triangles.size());
-  this->Centres.reserve(mesh.triangles.size());
+  this->Order.reserve(mesh.triangles.size());
   for (const auto& tri : mesh.triangles)
   {
     this->Triangles.push_back({ mesh.points[tri[0]], mesh.points[tri[1]], mesh.points[tri[2]] });
     const auto& t = this->Triangles.back();
-    this->Centres.push_back(
-      { (t[0][0] + t[1][0] + t[2][0]) / 3, (t[0][1] + t[1][1] + t[2][1]) / 3, (t[0][2] + t[1][2] + t[2][2]) / 3 });
+    this->Order.push_back({ { static_cast<float>((t[0][0] + t[1][0] + t[2][0]) / 3),
+                              static_cast<float>((t[0][1] + t[1][1] + t[2][1]) / 3),
+                              static_cast<float>((t[0][2] + t[1][2] + t[2][2]) / 3) },
+      static_cast<std::int32_t>(this->Order.size()) });
   }
   if (!this->Triangles.empty())
   {
-    this->Nodes.reserve(2 * this->Triangles.size() / 4 + 2);
+    this->Nodes.reserve(this->Triangles.size() / 2 + 2);
     this->build(0, static_cast<std::int32_t>(this->Triangles.size()));
+    std::vector<std::array<Vec, 3>> ordered(this->Triangles.size());
+    for (std::size_t k = 0; k < ordered.size(); ++k)
+    {
+      ordered[k] = this->Triangles[this->Order[k].triangle];
+    }
+    this->Triangles = std::move(ordered);
   }
+  this->Order = {};
 }
 
 std::int32_t TriangleTree::build(std::int32_t first, std::int32_t count)
 {
   constexpr std::int32_t leafSize = 4;
+  constexpr double huge = std::numeric_limits<double>::max();
   const std::int32_t index = static_cast<std::int32_t>(this->Nodes.size());
-  Node node;
-  node.box = { std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(),
-    std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
-    -std::numeric_limits<double>::max() };
-  for (std::int32_t t = first; t < first + count; ++t)
-  {
-    for (const Vec& p : this->Triangles[t])
-    {
-      for (int axis = 0; axis < 3; ++axis)
-      {
-        node.box[2 * axis] = std::min(node.box[2 * axis], p[axis]);
-        node.box[2 * axis + 1] = std::max(node.box[2 * axis + 1], p[axis]);
-      }
-    }
-  }
-  node.first = first;
-  node.count = count;
-  this->Nodes.push_back(node);
+  this->Nodes.push_back({ { huge, -huge, huge, -huge, huge, -huge }, first, count });
   if (count <= leafSize)
   {
+    auto& box = this->Nodes[index].box;
+    for (std::int32_t t = first; t < first + count; ++t)
+    {
+      for (const Vec& p : this->Triangles[this->Order[t].triangle])
+      {
+        for (int axis = 0; axis < 3; ++axis)
+        {
+          box[2 * axis] = std::min(box[2 * axis], p[axis]);
+          box[2 * axis + 1] = std::max(box[2 * axis + 1], p[axis]);
+        }
+      }
+    }
     return index;
   }
 
-  // Split at the median of the triangle centres along the longest side.
+  // Split at the median of the triangle centres along their longest extent.
+  std::array<float, 6> extent = { std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+    std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+    -std::numeric_limits<float>::max() };
+  for (std::int32_t t = first; t < first + count; ++t)
+  {
+    const auto& c = this->Order[t].centre;
+    for (int axis = 0; axis < 3; ++axis)
+    {
+      extent[2 * axis] = std::min(extent[2 * axis], c[axis]);
+      extent[2 * axis + 1] = std::max(extent[2 * axis + 1], c[axis]);
+    }
+  }
   int axis = 0;
   for (int a = 1; a < 3; ++a)
   {
-    if (node.box[2 * a + 1] - node.box[2 * a] > node.box[2 * axis + 1] - node.box[2 * axis])
+    if (extent[2 * a + 1] - extent[2 * a] > extent[2 * axis + 1] - extent[2 * axis])
     {
       axis = a;
     }
   }
   const std::int32_t half = count / 2;
-  std::vector<std::int32_t> order(count);
-  std::iota(order.begin(), order.end(), first);
-  std::nth_element(order.begin(), order.begin() + half, order.end(),
-    [&](std::int32_t a, std::int32_t b) { return this->Centres[a][axis] < this->Centres[b][axis]; });
-  std::vector<std::array<Vec, 3>> triangles(count);
-  std::vector<Vec> centres(count);
-  for (std::int32_t k = 0; k < count; ++k)
-  {
-    triangles[k] = this->Triangles[order[k]];
-    centres[k] = this->Centres[order[k]];
-  }
-  std::copy(triangles.begin(), triangles.end(), this->Triangles.begin() + first);
-  std::copy(centres.begin(), centres.end(), this->Centres.begin() + first);
+  auto begin = this->Order.begin() + first;
+  std::nth_element(begin, begin + half, begin + count,
+    [axis](const Item& a, const Item& b) { return a.centre[axis] < b.centre[axis]; });
 
-  // The left child follows its parent; the parent keeps the right one.
-  this->Nodes[index].count = 0;
+  // The left child follows its parent; the parent keeps the right one. Its
+  // box holds both children's.
   this->build(first, half);
-  this->Nodes[index].first = this->build(first + half, count - half);
+  const std::int32_t right = this->build(first + half, count - half);
+  Node& node = this->Nodes[index];
+  node.first = right;
+  node.count = 0;
+  for (int k = 0; k < 3; ++k)
+  {
+    node.box[2 * k] = std::min(this->Nodes[index + 1].box[2 * k], this->Nodes[right].box[2 * k]);
+    node.box[2 * k + 1] = std::max(this->Nodes[index + 1].box[2 * k + 1], this->Nodes[right].box[2 * k + 1]);
+  }
   return index;
 }
 
 double TriangleTree::distance(const std::array<double, 3>& p) const
 {
-  if (this->Nodes.empty())
-  {
-    return std::numeric_limits<double>::infinity();
-  }
+  return this->Nodes.empty() ? std::numeric_limits<double>::infinity() : std::sqrt(this->search(p, -1));
+}
+
+bool TriangleTree::within(const std::array<double, 3>& p, double limit) const
+{
+  return !this->Nodes.empty() && this->search(p, limit * limit) <= limit * limit;
+}
+
+double TriangleTree::search(const std::array<double, 3>& p, double stopBelow) const
+{
   double best = std::numeric_limits<double>::max();
   std::int32_t stack[128];
   int depth = 0;
@@ -189,16 +210,19 @@ double TriangleTree::distance(const std::array<double, 3>& p) const
         const auto& tri = this->Triangles[t];
         best = std::min(best, squaredDistance(p, tri[0], tri[1], tri[2]));
       }
+      if (best <= stopBelow)
+      {
+        return best;
+      }
       continue;
     }
     // The nearer child last, so that it is searched first.
     const std::int32_t left = index + 1;
     const std::int32_t right = node.first;
-    const bool leftNearer =
-      boxSquaredDistance(this->Nodes[left].box, p) <= boxSquaredDistance(this->Nodes[right].box, p);
+    const bool leftNearer = boxSquaredDistance(this->Nodes[left].box, p) <= boxSquaredDistance(this->Nodes[right].box, p);
     stack[depth++] = leftNearer ? right : left;
     stack[depth++] = leftNearer ? left : right;
   }
-  return std::sqrt(best);
+  return best;
 }
 }

@@ -18,6 +18,9 @@ public:
   // Distance from p to the nearest point of any triangle; infinity without
   // triangles.
   double distance(const std::array<double, 3>& p) const;
+  // Whether some triangle comes within `limit` of p: stops at the first one,
+  // so it is much cheaper than the distance when the answer is yes.
+  bool within(const std::array<double, 3>& p, double limit) const;
 
 private:
   struct Node
@@ -27,9 +30,19 @@ private:
     std::int32_t count;        // triangles of a leaf; 0 for an inner node
   };
   std::int32_t build(std::int32_t first, std::int32_t count);
+  // Squared distance to the nearest triangle, searching only while it may be
+  // below `stopBelow` (squared); the search ends once one is below that.
+  double search(const std::array<double, 3>& p, double stopBelow) const;
 
   std::vector<std::array<std::array<double, 3>, 3>> Triangles;
-  std::vector<std::array<double, 3>> Centres;
+  // While building: triangle centres (single precision is enough to split
+  // by) with their triangle, moved into tree order.
+  struct Item
+  {
+    std::array<float, 3> centre;
+    std::int32_t triangle;
+  };
+  std::vector<Item> Order;
   std::vector<Node> Nodes;
 };
 }

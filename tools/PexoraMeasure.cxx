@@ -1,0 +1,189 @@
+// PexoraMeasure: the figures of the dataset in each folder as one tidy CSV
+// table on standard output. The models are read as the viewer reads them
+// (worker processes, one-line reasons, the geometry cache); problems go to
+// standard error, one line each, naming the file.
+#include "FiguresTable.h"
+#include "MeshFromPolyData.h"
+#include "ModelLoader.h"
+#include "SceneTables.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace
+{
+namespace fs = std::filesystem;
+using namespace pexora;
+
+const char* const description = R"(Measures the dataset in each FOLDER (a folder holding vrmlData/, as the
+viewer's working folder; default: the current folder) and writes one CSV
+table on standard output, one figure per row, for all folders together:
+
+  dataset,subject,figure,value,unit
+
+dataset  the folder's own name
+subject  control, deprived, each barrel by its name (C1 ... E4, B1 ... B4,
+         DE, GA, BE), "deprived vs control", "outside columns"
+value    a plain decimal or exponent number, or NA where the figure is not
+         defined (the reason goes to standard error, naming the file)
+
+Figures of control, deprived and each barrel:
+  volume (um3)  area (um2)  centroid_x, centroid_y, centroid_z (um)
+  open_edges (count; 0 for a closed surface)
+  bounds_xmin, bounds_xmax, bounds_ymin, bounds_ymax, bounds_zmin,
+  bounds_zmax (um)
+Figures of "deprived vs control":
+  volume_ratio (1)  centroid_shift_x, _y, _z, centroid_shift (um)
+  dice (1)  control_outside_deprived, deprived_outside_control (um3)
+  hausdorff, distance_p95, distance_mean (um)
+Figures of each barrel and of "outside columns":
+  control_share, deprived_share (%: of that volume, in the barrel's column)
+Figures of each barrel:
+  inside_control, inside_deprived (%: of the barrel's own volume)
+
+All figures are in the files' own coordinates and units (um). Volume and
+centroid are exact for the triangle mesh and defined only for closed
+surfaces; Dice, outside volumes and shares sample the x-y plane on a grid of
+about a million points, exactly in z. A barrel's column is its convex
+outline seen from above, through all z; where columns overlap, the one with
+the nearer barrel centroid takes the point.
+
+Exit status: 0 when every file of every dataset was read, 1 otherwise.)";
+
+// "vrmlData/BarrelC1.vrml" -> "C1".
+std::string barrelName(const std::string& file)
+{
+  const std::string prefix = "vrmlData/Barrel";
+  const std::string suffix = ".vrml";
+  return file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+}
+
+struct Model
+{
+  std::string name;
+  const char* file;
+};
+
+std::vector<Model> modelTable()
+{
+  std::vector<Model> models;
+  for (const BarrelRow& row : barrelTable)
+  {
+    models.push_back({ barrelName(row.file), row.file });
+  }
+  models.push_back({ "deprived", deprivedVolume.file });
+  models.push_back({ "control", controlVolume.file });
+  return models;
+}
+
+// The dataset's name: the folder's own name, also for "." or "a/b/".
+std::string datasetName(const fs::path& folder)
+{
+  std::error_code error;
+  const fs::path full = fs::weakly_canonical(fs::absolute(folder), error);
+  return (error ? folder : full).filename().string();
+}
+
+// Reads and measures one folder's dataset; false when some file could not
+// be read. Rows go to `table`.
+bool measureFolder(const std::string& folder, std::ostream& table)
+{
+  std::error_code error;
+  if (!fs::is_directory(folder, error))
+  {
+    std::cerr << "Cannot measure " << folder << ": no such folder" << std::endl;
+    return false;
+  }
+  if (!fs::is_directory(fs::path(folder) / "vrmlData", error))
+  {
+    std::cerr << "Cannot measure " << folder << ": it holds no vrmlData/ folder" << std::endl;
+    return false;
+  }
+
+  const std::vector<Model> models = modelTable();
+  std::vector<std::string> paths;
+  for (const Model& model : models)
+  {
+    paths.push_back((fs::path(folder) / model.file).lexically_normal().string());
+  }
+  ModelLoader loader(paths);
+
+  bool allRead = true;
+  std::vector<bool> reported(models.size(), false);
+  std::vector<measure::NamedMesh> meshes;
+  for (std::size_t m = 0; m < models.size(); ++m)
+  {
+    ModelLoader::Result result = loader.take(paths[m]);
+    if (!result.geometry)
+    {
+      std::cerr << "Cannot measure " << paths[m] << ": "
+                << (result.problem.empty() ? "it gave no geometry" : result.problem) << std::endl;
+      allRead = false;
+      reported[m] = true;
+    }
+    else if (!result.warning.empty())
+    {
+      std::cerr << "Measuring " << paths[m] << " " << result.warning << std::endl;
+    }
+    meshes.push_back({ models[m].name, measure::meshFromPolyData(result.geometry) });
+  }
+
+  const measure::NamedMesh control = std::move(meshes.back());
+  meshes.pop_back();
+  const measure::NamedMesh deprived = std::move(meshes.back());
+  meshes.pop_back();
+  const measure::DatasetFigures figures = measure::measureDataset(control, deprived, meshes);
+
+  // Why some of a model's figures read NA, unless its file was reported above
+  // (a file of points or lines alone has geometry but no surface).
+  std::vector<const measure::ModelFigures*> measured = { &figures.control, &figures.deprived };
+  for (const measure::ModelFigures& barrel : figures.barrels)
+  {
+    measured.push_back(&barrel);
+  }
+  for (const measure::ModelFigures* model : measured)
+  {
+    std::size_t m = 0;
+    while (models[m].name != model->name)
+    {
+      ++m;
+    }
+    if (!reported[m] && !model->undefinedWhy.empty())
+    {
+      std::cerr << "Figures NA for " << paths[m] << ": "
+                << (model->hasGeometry ? model->undefinedWhy +
+                        "; volume, centroid, Dice, outside volumes and shares need a closed surface"
+                                       : std::string("it holds no faces, only points or lines"))
+                << std::endl;
+    }
+  }
+  measure::writeFiguresRows(table, datasetName(folder), figures);
+  table.flush();
+  return allRead;
+}
+}
+
+int main(int argc, char* argv[])
+{
+  CLI::App app(description, "PexoraMeasure");
+  std::vector<std::string> folders;
+  app.add_option("FOLDER", folders, "folders that hold vrmlData/ (default: the current folder)");
+  CLI11_PARSE(app, argc, argv);
+  if (folders.empty())
+  {
+    folders.push_back(".");
+  }
+
+  std::cout << measure::figuresTableHeader << '\n';
+  bool allMeasured = true;
+  for (const std::string& folder : folders)
+  {
+    allMeasured = measureFolder(folder, std::cout) && allMeasured;
+  }
+  std::cout.flush();
+  return allMeasured ? 0 : 1;
+}
