@@ -69,6 +69,10 @@ def is_black(p):
     return max(p) < 50
 
 
+def shows_barrels_and_control(pixels):
+    return sum(map(is_pink, pixels)) > 2000 and sum(map(is_green, pixels)) > 5000
+
+
 def wait_for_frame(window, enough, what):
     deadline = time.time() + START_TIMEOUT
     while time.time() < deadline:
@@ -107,10 +111,8 @@ def start(viewer, folder, env=None, args=()):
 def case_reference(viewer, data_dir, *unused):
     process = start(viewer, os.path.dirname(data_dir))
     window = find_window(process)
-    width, height, _ = wait_for_frame(
-        window,
-        lambda px: sum(map(is_pink, px)) > 2000 and sum(map(is_green, px)) > 5000,
-        "pink barrels and the green control volume")
+    width, height, _ = wait_for_frame(window, shows_barrels_and_control,
+                                      "pink barrels and the green control volume")
     check((width, height) == (800, 800), f"window is {width}x{height}")
     out, _ = close_with_key(process, window)
     check(process.returncode == 0, f"exit status {process.returncode}")
@@ -160,10 +162,8 @@ def case_bad_files(viewer, data_dir, *unused):
             shutil.copy(os.path.join(FIXTURES, fixture), os.path.join(folder, model))
         process = start(viewer, folder)
         window = find_window(process)
-        wait_for_frame(
-            window,
-            lambda px: sum(map(is_pink, px)) > 2000 and sum(map(is_green, px)) > 5000,
-            "the remaining barrels and the green control volume")
+        wait_for_frame(window, shows_barrels_and_control,
+                       "the remaining barrels and the green control volume")
         out, err = close_with_key(process, window)
     check(process.returncode == 0, f"exit status {process.returncode}")
     expected = []
@@ -218,10 +218,8 @@ def case_folder_argument(viewer, data_dir, *unused):
     with tempfile.TemporaryDirectory() as elsewhere:
         process = start(viewer, elsewhere, args=[os.path.dirname(data_dir)])
         window = find_window(process)
-        wait_for_frame(
-            window,
-            lambda px: sum(map(is_pink, px)) > 2000 and sum(map(is_green, px)) > 5000,
-            "pink barrels and the green control volume")
+        wait_for_frame(window, shows_barrels_and_control,
+                       "pink barrels and the green control volume")
         out, err = close_with_key(process, window)
     check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
     check(out.splitlines() == [f"Read File:{f}" for f in MODEL_FILES], f"console was {out}")

@@ -1,9 +1,6 @@
 #include "FiguresPanel.h"
 
 #include "FiguresText.h"
-#include "TextPanel.h"
-
-#include <vtkRenderer.h>
 
 namespace pexora
 {
@@ -14,29 +11,9 @@ constexpr int panelFontSize = 14;
 }
 
 FiguresPanel::FiguresPanel()
+  : TextPanel(panelFontSize)
 {
-  styleAsPanel(this->Panel, panelFontSize);
   this->Panel->SetInput(computingFiguresText().c_str());
-}
-
-void FiguresPanel::addTo(vtkRenderer* renderer)
-{
-  renderer->AddActor2D(this->Panel);
-}
-
-void FiguresPanel::toggle()
-{
-  this->Panel->SetVisibility(!this->shown());
-}
-
-void FiguresPanel::hide()
-{
-  this->Panel->SetVisibility(0);
-}
-
-bool FiguresPanel::shown() const
-{
-  return this->Panel->GetVisibility() != 0;
 }
 
 void FiguresPanel::showFigures(const measure::DatasetFigures& figures)

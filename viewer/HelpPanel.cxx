@@ -1,7 +1,5 @@
 #include "HelpPanel.h"
 
-#include "TextPanel.h"
-
 #include <vtkCoordinate.h>
 #include <vtkRenderer.h>
 #include <vtkTextProperty.h>
@@ -73,8 +71,8 @@ std::string controlsText()
 }
 
 HelpPanel::HelpPanel()
+  : TextPanel(panelFontSize)
 {
-  styleAsPanel(this->Panel, panelFontSize);
   this->Panel->SetInput(controlsText().c_str());
 
   this->Hint->GetPositionCoordinate()->SetCoordinateSystemToNormalizedViewport();
@@ -88,21 +86,6 @@ HelpPanel::HelpPanel()
 void HelpPanel::addTo(vtkRenderer* renderer)
 {
   renderer->AddActor2D(this->Hint);
-  renderer->AddActor2D(this->Panel);
-}
-
-void HelpPanel::toggle()
-{
-  this->Panel->SetVisibility(!this->shown());
-}
-
-void HelpPanel::hide()
-{
-  this->Panel->SetVisibility(0);
-}
-
-bool HelpPanel::shown() const
-{
-  return this->Panel->GetVisibility() != 0;
+  TextPanel::addTo(renderer);
 }
 }
