@@ -11,22 +11,6 @@ double turn(const Point2& o, const Point2& a, const Point2& b)
 {
   return (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
 }
-
-bool holds(const std::vector<Point2>& outline, double x, double y)
-{
-  if (outline.size() < 3)
-  {
-    return false;
-  }
-  for (std::size_t k = 0; k < outline.size(); ++k)
-  {
-    if (turn(outline[k], outline[(k + 1) % outline.size()], { x, y }) < 0)
-    {
-      return false;
-    }
-  }
-  return true;
-}
 }
 
 std::vector<Point2> convexOutline(const Mesh& mesh)
@@ -84,25 +68,53 @@ ColumnMap::ColumnMap(std::vector<Column> columns)
   }
 }
 
-int ColumnMap::columnAt(double x, double y) const
+std::vector<std::int16_t> ColumnMap::columnsOf(const SampleGrid& grid) const
 {
-  int best = -1;
-  double bestDistance = std::numeric_limits<double>::max();
+  std::vector<std::int16_t> columns(static_cast<std::size_t>(grid.samples()), -1);
   for (std::size_t c = 0; c < this->Columns.size(); ++c)
   {
-    const auto& box = this->Boxes[c];
-    if (x < box[0] || x > box[1] || y < box[2] || y > box[3] || !holds(this->Columns[c].outline, x, y))
+    const std::vector<Point2>& outline = this->Columns[c].outline;
+    if (outline.size() < 3)
     {
       continue;
     }
-    const Point2& centre = this->Columns[c].centre;
-    const double distance = (x - centre[0]) * (x - centre[0]) + (y - centre[1]) * (y - centre[1]);
-    if (distance < bestDistance)
+    const auto& box = this->Boxes[c];
+    const auto js = grid.jRange(box[2], box[3]);
+    for (std::int64_t j = js[0]; j < js[1]; ++j)
     {
-      bestDistance = distance;
-      best = static_cast<int>(c);
+      // A convex outline meets a row in one stretch of x.
+      const double y = grid.y(j);
+      double low = std::numeric_limits<double>::max(), high = -std::numeric_limits<double>::max();
+      for (std::size_t k = 0; k < outline.size(); ++k)
+      {
+        const Point2& a = outline[k];
+        const Point2& b = outline[(k + 1) % outline.size()];
+        if ((a[1] <= y && y <= b[1]) || (b[1] <= y && y <= a[1]))
+        {
+          const double x = a[1] == b[1] ? std::min(a[0], b[0]) : a[0] + (y - a[1]) / (b[1] - a[1]) * (b[0] - a[0]);
+          const double xEnd = a[1] == b[1] ? std::max(a[0], b[0]) : x;
+          low = std::min(low, x);
+          high = std::max(high, xEnd);
+        }
+      }
+      const auto is = grid.iRange(low, high);
+      for (std::int64_t i = is[0]; i < is[1]; ++i)
+      {
+        std::int16_t& taken = columns[static_cast<std::size_t>(j * grid.nx + i)];
+        if (taken < 0 || this->nearer(c, static_cast<std::size_t>(taken), grid.x(i), y))
+        {
+          taken = static_cast<std::int16_t>(c);
+        }
+      }
     }
   }
-  return best;
+  return columns;
+}
+
+bool ColumnMap::nearer(std::size_t a, std::size_t b, double x, double y) const
+{
+  const Point2& ca = this->Columns[a].centre;
+  const Point2& cb = this->Columns[b].centre;
+  return (x - ca[0]) * (x - ca[0]) + (y - ca[1]) * (y - ca[1]) < (x - cb[0]) * (x - cb[0]) + (y - cb[1]) * (y - cb[1]);
 }
 }

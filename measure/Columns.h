@@ -2,8 +2,10 @@
 #define PEXORA_MEASURE_COLUMNS_H
 
 #include "Figures.h"
+#include "SolidSampling.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace pexora::measure
@@ -25,11 +27,13 @@ class ColumnMap
 {
 public:
   explicit ColumnMap(std::vector<Column> columns);
-  // The column that takes the point: of the columns whose outline holds it,
-  // the one with the nearest centre; -1 outside all columns.
-  int columnAt(double x, double y) const;
+  // The column that takes each sample of the grid (row by row, i fastest):
+  // of the columns whose outline holds it, the one with the nearest centre;
+  // -1 outside all columns. Found a row of an outline at a time.
+  std::vector<std::int16_t> columnsOf(const SampleGrid& grid) const;
 
 private:
+  bool nearer(std::size_t a, std::size_t b, double x, double y) const;
   std::vector<Column> Columns;
   std::vector<std::array<double, 4>> Boxes;
 };

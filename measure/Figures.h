@@ -37,10 +37,11 @@ struct ModelFigures
   bool hasGeometry = false;
   std::int64_t openEdges = 0; // edges not shared by exactly two triangles
   double area = 0;            // um2, defined for every model with geometry
-  std::array<double, 6> bounds{};         // xmin xmax ymin ymax zmin zmax, um; every model with geometry
   // Defined only for a closed surface (openEdges == 0); NaN otherwise.
   double volume = 0;                      // um3
   std::array<double, 3> centroid{};       // of the enclosed solid, um
+  // Defined for every model with geometry, like the area.
+  std::array<double, 6> bounds{};         // xmin xmax ymin ymax zmin zmax, um
   std::string undefinedWhy;               // e.g. "not closed (12 open edges)"
   bool closed() const { return hasGeometry && openEdges == 0; }
 };
@@ -56,7 +57,9 @@ struct Comparison
   double controlOutsideDeprived = 0;      // um3
   double deprivedOutsideControl = 0;      // um3
   // Symmetric surface distances from each surface's points to the other
-  // surface (closest point on its triangles), both directions together.
+  // surface (closest point on its triangles), both directions together:
+  // the maximum over every point, the 95th percentile and mean over an even
+  // selection of points (see SurfaceDistance.h). Defined for any geometry.
   double hausdorff = 0;                   // um
   double distanceP95 = 0;                 // um
   double distanceMean = 0;                // um

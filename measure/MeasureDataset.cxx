@@ -155,7 +155,7 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
     column.centre = solid(barrel) ? Point2{ barrel.centroid[0], barrel.centroid[1] } : outlineCentre(column.outline);
     columns.push_back(std::move(column));
   }
-  const ColumnMap columnMap(std::move(columns));
+  const std::vector<std::int16_t> columnOfSample = ColumnMap(std::move(columns)).columnsOf(grid);
 
   // Share of each volume's sampled solid in each column; the last bucket is
   // outside all columns.
@@ -169,7 +169,7 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
         const double length = insideLength(samples.line(i, j));
         if (length > 0)
         {
-          const int column = columnMap.columnAt(grid.x(i), grid.y(j));
+          const int column = columnOfSample[static_cast<std::size_t>(j * grid.nx + i)];
           inColumn[column < 0 ? barrels.size() : static_cast<std::size_t>(column)] += length;
           total += length;
         }

@@ -11,12 +11,14 @@ SampleGrid chooseGrid(const std::array<double, 4>& rectangle, std::int64_t targe
 {
   const double width = std::max(rectangle[1] - rectangle[0], 0.0);
   const double height = std::max(rectangle[3] - rectangle[2], 0.0);
+  const double target = static_cast<double>(std::max<std::int64_t>(targetSamples, 1));
   SampleGrid grid;
-  const double area = std::max(width * height, 1e-300);
-  grid.spacing = std::sqrt(area / static_cast<double>(std::max<std::int64_t>(targetSamples, 1)));
+  // A rectangle without area (models seen edge-on from above, or none) still
+  // gets a grid of at most the target count along its length.
+  grid.spacing = width > 0 && height > 0 ? std::sqrt(width * height / target) : std::max(width, height) / target;
   if (!(grid.spacing > 0) || !std::isfinite(grid.spacing))
   {
-    grid.spacing = std::max({ width, height, 1.0 });
+    grid.spacing = 1;
   }
   grid.nx = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(width / grid.spacing)));
   grid.ny = std::max<std::int64_t>(1, static_cast<std::int64_t>(std::ceil(height / grid.spacing)));
@@ -28,14 +30,6 @@ SampleGrid chooseGrid(const std::array<double, 4>& rectangle, std::int64_t targe
 
 namespace
 {
-// Sample indices whose coordinates lie in [low, high].
-void sampleRange(double low, double high, double origin, double spacing, std::int64_t count,
-  std::int64_t& first, std::int64_t& last)
-{
-  first = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil((low - origin) / spacing - 0.5)));
-  last = std::min<std::int64_t>(count, static_cast<std::int64_t>(std::floor((high - origin) / spacing - 0.5)) + 1);
-}
-
 template <typename Visit>
 void visitCrossings(const Mesh& mesh, const SampleGrid& grid, Visit visit)
 {
@@ -44,14 +38,11 @@ void visitCrossings(const Mesh& mesh, const SampleGrid& grid, Visit visit)
     const Point& a = mesh.points[tri[0]];
     const Point& b = mesh.points[tri[1]];
     const Point& c = mesh.points[tri[2]];
-    std::int64_t iFirst, iLast, jFirst, jLast;
-    sampleRange(std::min({ a[0], b[0], c[0] }), std::max({ a[0], b[0], c[0] }), grid.x0, grid.spacing, grid.nx,
-      iFirst, iLast);
-    sampleRange(std::min({ a[1], b[1], c[1] }), std::max({ a[1], b[1], c[1] }), grid.y0, grid.spacing, grid.ny,
-      jFirst, jLast);
-    for (std::int64_t j = jFirst; j < jLast; ++j)
+    const auto is = grid.iRange(std::min({ a[0], b[0], c[0] }), std::max({ a[0], b[0], c[0] }));
+    const auto js = grid.jRange(std::min({ a[1], b[1], c[1] }), std::max({ a[1], b[1], c[1] }));
+    for (std::int64_t j = js[0]; j < js[1]; ++j)
     {
-      for (std::int64_t i = iFirst; i < iLast; ++i)
+      for (std::int64_t i = is[0]; i < is[1]; ++i)
       {
         double z = 0;
         if (crossVertical(a, b, c, grid.x(i), grid.y(j), z))
@@ -83,8 +74,9 @@ SampledSolid::SampledSolid(const Mesh& mesh, const SampleGrid& grid)
       ymax = std::max(ymax, mesh.points[id][1]);
     }
   }
-  sampleRange(xmin, xmax, grid.x0, grid.spacing, grid.nx, this->i0, this->i1);
-  sampleRange(ymin, ymax, grid.y0, grid.spacing, grid.ny, this->j0, this->j1);
+  const auto is = grid.iRange(xmin, xmax);
+  const auto js = grid.jRange(ymin, ymax);
+  this->i0 = is[0], this->i1 = is[1], this->j0 = js[0], this->j1 = js[1];
   if (this->i1 <= this->i0 || this->j1 <= this->j0)
   {
     this->i0 = this->i1 = this->j0 = this->j1 = 0;

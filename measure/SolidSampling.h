@@ -3,6 +3,9 @@
 
 #include "Figures.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +20,17 @@ struct SampleGrid
 
   double x(std::int64_t i) const { return x0 + (i + 0.5) * spacing; }
   double y(std::int64_t j) const { return y0 + (j + 0.5) * spacing; }
+  // The samples [first, last) whose x (or y) lies in [low, high].
+  std::array<std::int64_t, 2> iRange(double low, double high) const { return range(low, high, x0, nx); }
+  std::array<std::int64_t, 2> jRange(double low, double high) const { return range(low, high, y0, ny); }
   std::int64_t samples() const { return nx * ny; }
+
+private:
+  std::array<std::int64_t, 2> range(double low, double high, double origin, std::int64_t count) const
+  {
+    return { std::max<std::int64_t>(0, static_cast<std::int64_t>(std::ceil((low - origin) / spacing - 0.5))),
+      std::min<std::int64_t>(count, static_cast<std::int64_t>(std::floor((high - origin) / spacing - 0.5)) + 1) };
+  }
 };
 
 // Square cells over the x-y rectangle (xmin xmax ymin ymax), as many as the

@@ -346,6 +346,18 @@ TEST(DatasetFigures, OpenVolumeGivesNoOverlap)
   EXPECT_FALSE(std::isnan(figures.control.area));
 }
 
+// Files that gave nothing: every figure NaN, with its reason, and no crash.
+TEST(DatasetFigures, NothingToMeasure)
+{
+  const DatasetFigures figures = measureDataset(named("control", {}), named("deprived", {}), { named("C1", {}) });
+  EXPECT_EQ(figures.control.undefinedWhy, "no geometry");
+  for (double value : { figures.control.area, figures.comparison.dice, figures.comparison.hausdorff,
+         figures.columns[0].controlShare, figures.controlOutsideColumns })
+  {
+    EXPECT_TRUE(std::isnan(value)) << value;
+  }
+}
+
 bool same(double a, double b)
 {
   return (std::isnan(a) && std::isnan(b)) || a == b;

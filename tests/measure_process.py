@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+from viewer_process import check
+
 BARRELS = "C1 C2 C3 C4 D1 D2 D3 D4 E1 E2 E3 E4 B1 B2 B3 B4 DE GA BE".split()
 MODEL_FIGURES = {"volume": "um3", "area": "um2", "centroid_x": "um", "centroid_y": "um", "centroid_z": "um",
                  "open_edges": "count", "bounds_xmin": "um", "bounds_xmax": "um", "bounds_ymin": "um",
@@ -23,16 +25,6 @@ COLUMN_FIGURES = {"control_share": "%", "deprived_share": "%"}
 BARREL_FIGURES = {**MODEL_FIGURES, **COLUMN_FIGURES, "inside_control": "%", "inside_deprived": "%"}
 SUBJECTS = {"control": MODEL_FIGURES, "deprived": MODEL_FIGURES, "deprived vs control": COMPARISON_FIGURES,
             **{name: BARREL_FIGURES for name in BARRELS}, "outside columns": COLUMN_FIGURES}
-
-
-def fail(message):
-    print("FAIL:", message)
-    sys.exit(1)
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
 
 
 def run(tool, folders, cwd):

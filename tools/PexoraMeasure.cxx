@@ -110,11 +110,12 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   {
     paths.push_back((fs::path(folder) / model.file).lexically_normal().string());
   }
-  ModelLoader loader(paths);
-
   bool allRead = true;
   std::vector<bool> reported(models.size(), false);
   std::vector<measure::NamedMesh> meshes;
+  // The workers go on to make the viewer's simplified copies while the
+  // figures are computed; each file's cache entry is written with its copy.
+  ModelLoader loader(paths);
   for (std::size_t m = 0; m < models.size(); ++m)
   {
     ModelLoader::Result result = loader.take(paths[m]);
@@ -163,6 +164,12 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   }
   measure::writeFiguresRows(table, datasetName(folder), figures);
   table.flush();
+  // Waiting for the copies fills the geometry cache, so that the next
+  // start, of this tool or the viewer, reads no file again.
+  for (const std::string& path : paths)
+  {
+    loader.takeCoarse(path);
+  }
   return allRead;
 }
 }
