@@ -245,7 +245,9 @@ struct DamageCase
 
 const DamageCase damageCases[] = {
   { "NotATable", [](const std::string&) { return std::string("\x89PNG garbage\n"); } },
-  { "CutShort", [](const std::string& entry) { return entry.substr(0, entry.size() / 2); } },
+  { "CutInARow", [](const std::string& entry) { return entry.substr(0, entry.size() / 2); } },
+  { "LastRowMissing",
+    [](const std::string& entry) { return entry.substr(0, entry.rfind('\n', entry.size() - 2) + 1); } },
   { "AnotherDataset",
     [](const std::string& entry) {
       std::string other = entry;
