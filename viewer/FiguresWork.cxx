@@ -51,21 +51,28 @@ void FiguresWork::start(
   });
 
   // Observed on the style rather than on the interactor: while a mouse button
-  // is held the style has the focus and would take every tick itself, and
-  // its own timer handling repeats the last camera motion of a drag. With an
+  // is held the style has the focus and would take every tick itself, and its
+  // own OnTimer, meant for its own timers, would act on them. With an
   // observer of its timer events it hands them on instead.
-  this->TimerId = interactor->CreateRepeatingTimer(tickMilliseconds);
+  this->TimerId = interactor->CreateOneShotTimer(tickMilliseconds);
   if (vtkInteractorObserver* style = interactor->GetInteractorStyle())
   {
     style->AddObserver(vtkCommand::TimerEvent, this);
   }
 }
 
+// A new one-shot timer for each tick until the figures are there, so that no
+// timer is left afterwards: VTK 9.1's X interactor crashes when a timer is
+// destroyed from its own tick.
 void FiguresWork::Execute(vtkObject*, unsigned long, void* callData)
 {
-  if (!callData || *static_cast<int*>(callData) != this->TimerId || !this->Computed ||
-    !this->Computed->done)
+  if (!callData || *static_cast<int*>(callData) != this->TimerId || !this->Computed)
   {
+    return;
+  }
+  if (!this->Computed->done)
+  {
+    this->TimerId = this->Interactor->CreateOneShotTimer(tickMilliseconds);
     return;
   }
   this->finish();
@@ -73,8 +80,6 @@ void FiguresWork::Execute(vtkObject*, unsigned long, void* callData)
 
 void FiguresWork::finish()
 {
-  // The timer stays, and its later ticks do nothing: VTK 9.1's X interactor
-  // crashes when a timer is destroyed from its own tick.
   this->Thread.join();
   if (this->Computed->problem.empty())
   {
