@@ -144,6 +144,10 @@ TEST(FiguresPanel, MShowsThePanelOverTheSceneAndMAgainHidesIt)
   EXPECT_EQ(inMiddle(hidden, pexora::test::isGreen), inMiddle(before, pexora::test::isGreen));
   EXPECT_EQ(inMiddle(hidden, isPale), inMiddle(before, isPale));
   EXPECT_EQ(viewer.scene.window->GetDesiredUpdateRate(), viewer.scene.interactor->GetStillUpdateRate());
+
+  // Nor with shift.
+  viewer.play(pexora::test::key("M", 77));
+  EXPECT_EQ(viewer.scene.window->GetDesiredUpdateRate(), viewer.scene.interactor->GetStillUpdateRate());
 }
 
 struct PanelCase

@@ -70,8 +70,8 @@ void Desk::Execute(vtkObject* caller, unsigned long eventId, void*)
   this->SetAbortFlag(0);
   if (eventId == vtkCommand::CharEvent)
   {
-    // The style's animation toggle never sees m.
-    if (std::strcmp(keySym, "m") == 0)
+    // The style's animation toggle, on m and M, never sees them.
+    if (std::strcmp(keySym, "m") == 0 || std::strcmp(keySym, "M") == 0)
     {
       this->SetAbortFlag(1);
     }
