@@ -31,6 +31,7 @@ using pexora::test::Rgb;
 
 const std::string f12Key = pexora::test::key("F12", 0);
 const std::string hKey = pexora::test::key("h", 104);
+const std::string mKey = pexora::test::key("m", 109);
 const std::string savedPrefix = "Saved picture:";
 
 // A PNG read back, origin at the lower left like Frame.
@@ -223,6 +224,31 @@ TEST_P(SavePicture, F12WritesThreeTimesTheWindowAsTheWindowLooks)
 INSTANTIATE_TEST_SUITE_P(Folders, SavePicture,
   testing::Values(FolderCase{ "IntoPictures", true }, FolderCase{ "IntoHomeWithoutPictures", false }),
   [](const testing::TestParamInfo<FolderCase>& info) { return info.param.name; });
+
+TEST(SavePicture, F12WithTheFiguresPanelOpenShowsItAtThePicturesScale)
+{
+  pexora::test::OffscreenViewer viewer;
+  fs::create_directories(viewer.home.path() / "Pictures");
+  viewer.play(mKey);
+  ASSERT_TRUE(viewer.scene.desk->figures.shown());
+  const Frame before(viewer.scene.window);
+
+  const fs::path path = savedPath(viewer.play(f12Key));
+  ASSERT_FALSE(path.empty());
+  const Picture picture = readPng(path);
+  ASSERT_EQ(picture.width, 2400);
+  // The panel in the middle of the window ("Computing figures ..." until the
+  // figures come): in the picture where it is in the window, its text as large.
+  const int panel[4] = { 310, 378, 490, 422 };
+  // Strokes of a font drawn three times as large differ at their edges; a
+  // missing panel would leave the volumes' colours, and an unscaled text a
+  // third of the ink.
+  EXPECT_GT(before.count(isInk, panel[0], panel[1], panel[2], panel[3]), 100);
+  EXPECT_LT(mismatch(before, picture, panel[0], panel[1], panel[2], panel[3]), 0.3);
+  const double ratio = inkRatio(before, picture, panel[0], panel[1], panel[2], panel[3]);
+  EXPECT_GT(ratio, 0.6);
+  EXPECT_LT(ratio, 1.7);
+}
 
 struct DrawnFrame
 {

@@ -73,7 +73,7 @@ TEST_F(ReferenceScene, ReadsTheTwentyOneFilesInOrder)
 TEST_F(ReferenceScene, PropsInRendererOrder)
 {
   vtkPropCollection* props = this->scene.renderer->GetViewProps();
-  ASSERT_EQ(props->GetNumberOfItems(), 31);
+  ASSERT_EQ(props->GetNumberOfItems(), 32);
   std::vector<vtkProp*> order;
   props->InitTraversal();
   while (vtkProp* prop = props->GetNextProp())
@@ -93,9 +93,10 @@ TEST_F(ReferenceScene, PropsInRendererOrder)
   EXPECT_EQ(order[25], this->scene.displayModeCycler->modeLabel);
   EXPECT_EQ(order[26], this->scene.desk->help.hint());
   EXPECT_EQ(order[27], this->scene.desk->help.panel());
-  EXPECT_EQ(order[28], this->scene.desk->legend->line(0));
-  EXPECT_EQ(order[29], this->scene.desk->legend->line(1));
-  EXPECT_EQ(order[30], this->scene.pointerNames->label());
+  EXPECT_EQ(order[28], this->scene.desk->figures.panel());
+  EXPECT_EQ(order[29], this->scene.desk->legend->line(0));
+  EXPECT_EQ(order[30], this->scene.desk->legend->line(1));
+  EXPECT_EQ(order[31], this->scene.pointerNames->label());
 }
 
 TEST_F(ReferenceScene, BarrelsArePinkWithRowBAndStraddlersSeeThrough)

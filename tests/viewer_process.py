@@ -106,8 +106,8 @@ def program_environment(env=None):
     return env
 
 
-def start(viewer, folder, env=None):
-    return subprocess.Popen([viewer], cwd=folder, stdout=subprocess.PIPE,
+def start(viewer, folder, env=None, args=()):
+    return subprocess.Popen([viewer, *args], cwd=folder, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, text=True, env=program_environment(env))
 
 
@@ -288,6 +288,90 @@ def case_interrupted_while_loading(viewer, data_dir, *unused):
     check(not left, f"readers {left} outlived the viewer")
 
 
+def case_folder_argument(viewer, data_dir, *unused):
+    """Started in another folder with the data's folder as its argument, the
+    viewer shows that dataset."""
+    with tempfile.TemporaryDirectory() as elsewhere:
+        process = start(viewer, elsewhere, args=[os.path.dirname(data_dir)])
+        window = find_window(process)
+        wait_for_frame(window, reference_scene,
+                       "pink barrels and the green control volume")
+        out, err = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
+    check(out.splitlines() == [f"Read File:{f}" for f in MODEL_FILES], f"console was {out}")
+
+
+def is_pale(p):
+    return min(p) > 215
+
+
+def case_figures_panel(viewer, data_dir, *unused):
+    """m shows the figures panel over the middle of the window; q right after,
+    with the figures still being computed into an empty cache, quits at once
+    and cleanly."""
+    with tempfile.TemporaryDirectory() as cache:
+        env = dict(os.environ, XDG_CACHE_HOME=cache)
+        process = start(viewer, os.path.dirname(data_dir), env)
+        window = find_window(process)
+        width, _, before = wait_for_frame(window, lambda px: sum(map(is_green, px)) > 5000,
+                                          "the control volume")
+
+        def middle(pixels):
+            return [pixels[y * width + x] for y in range(360, 440) for x in range(250, 550)]
+
+        check(sum(map(is_pale, middle(before))) < 0.5 * 300 * 80, "the middle is pale already")
+        subprocess.run(["xdotool", "mousemove", "--window", window, "400", "400"], check=True)
+        subprocess.run(["xdotool", "key", "m"], check=True)
+        wait_for_frame(window, lambda px: sum(map(is_pale, middle(px))) > 0.7 * 300 * 80,
+                       "the figures panel")
+        out, err = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
+    check(err == "", f"stderr was {err!r}")
+    check(out.splitlines() == [f"Read File:{f}" for f in MODEL_FILES], f"console was {out}")
+
+
+def check_refused(viewer, folder, reason, env):
+    """One line on standard error naming the folder and saying why, a
+    non-zero status and no window: the program ends at once."""
+    with tempfile.TemporaryDirectory() as elsewhere:
+        process = start(viewer, elsewhere, env, args=[folder])
+        try:
+            out, err = process.communicate(timeout=60)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            fail(f"the viewer did not end at once for {folder}")
+    check(process.returncode != 0, f"exit status {process.returncode} for {folder}")
+    check(len(err.splitlines()) == 1 and folder in err and reason in err,
+          f"stderr was {err!r} for {folder}")
+    check(out == "", f"stdout was {out!r}")
+
+
+def check_refused_with_and_without_display(viewer, folder, reason):
+    """Without a display too: the folder is checked before anything opens."""
+    check_refused(viewer, folder, reason, None)
+    check_refused(viewer, folder, reason,
+                  {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "XAUTHORITY")})
+
+
+def case_missing_folder(viewer, *unused):
+    with tempfile.TemporaryDirectory() as root:
+        check_refused_with_and_without_display(viewer, os.path.join(root, "gone"), "no such folder")
+
+
+def case_folder_without_data(viewer, *unused):
+    with tempfile.TemporaryDirectory() as folder:
+        os.mkdir(os.path.join(folder, "models"))
+        check_refused_with_and_without_display(viewer, folder, "no vrmlData")
+
+
+def case_help(viewer, *unused):
+    done = subprocess.run([viewer, "--help"], capture_output=True, text=True,
+                          env=program_environment(), timeout=60)
+    check(done.returncode == 0, f"exit status {done.returncode}")
+    check("FOLDER" in done.stdout and "vrmlData" in done.stdout, f"help was {done.stdout!r}")
+    check(done.stderr == "", f"stderr was {done.stderr!r}")
+
+
 def case_installed_launcher(viewer, data_dir, build_dir, cmake):
     """Installed into a folder whose path has a space, started by its absolute
     path from another folder, the launcher runs the real viewer on its data."""
@@ -328,7 +412,10 @@ def case_snapshots(viewer, data_dir, *unused):
 
 
 CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
-         "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading}
+         "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading,
+         "folder_argument": case_folder_argument, "missing_folder": case_missing_folder,
+         "folder_without_data": case_folder_without_data, "help": case_help,
+         "figures_panel": case_figures_panel}
 
 if __name__ == "__main__":
     case, viewer, data_dir = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])

@@ -1,9 +1,12 @@
 #include "Desk.h"
 
+#include "MeshFromPolyData.h"
 #include "PictureSaver.h"
 #include "Scene.h"
 #include "SceneTables.h"
 
+#include <vtkMapper.h>
+#include <vtkPolyData.h>
 #include <vtkRenderWindowInteractor.h>
 
 #include <cstring>
@@ -35,14 +38,28 @@ std::vector<std::vector<vtkActor*>> barrelRows(const Scene& scene)
   }
   return rows;
 }
+
+// "vrmlData/BarrelC1.vrml" gives "C1".
+std::string barrelName(const std::string& file)
+{
+  const std::string prefix = "vrmlData/Barrel";
+  const std::string suffix = ".vrml";
+  return file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+}
+
+measure::NamedMesh namedMesh(const std::string& name, vtkActor* model)
+{
+  return { name, measure::meshFromPolyData(vtkPolyData::SafeDownCast(model->GetMapper()->GetInput())) };
+}
 }
 
 Desk::Desk()
   : legend(vtkSmartPointer<Legend>::New())
+  , figuresWork(vtkSmartPointer<FiguresWork>::New())
 {
 }
 
-void Desk::Execute(vtkObject* caller, unsigned long, void*)
+void Desk::Execute(vtkObject* caller, unsigned long eventId, void*)
 {
   auto* interactor = static_cast<vtkRenderWindowInteractor*>(caller);
   const char* keySym = interactor->GetKeySym();
@@ -50,9 +67,27 @@ void Desk::Execute(vtkObject* caller, unsigned long, void*)
   {
     return;
   }
+  this->SetAbortFlag(0);
+  if (eventId == vtkCommand::CharEvent)
+  {
+    // The style's animation toggle, on m and M, never sees them.
+    if (std::strcmp(keySym, "m") == 0 || std::strcmp(keySym, "M") == 0)
+    {
+      this->SetAbortFlag(1);
+    }
+    return;
+  }
+  // The two panels lie in the same place: one at a time.
   if (std::strcmp(keySym, "h") == 0)
   {
     this->help.toggle();
+    this->figures.hide();
+    interactor->Render();
+  }
+  else if (std::strcmp(keySym, "m") == 0)
+  {
+    this->figures.toggle();
+    this->help.hide();
     interactor->Render();
   }
   else if (std::strcmp(keySym, "t") == 0)
@@ -70,6 +105,7 @@ vtkSmartPointer<Desk> attachDesk(Scene& scene)
 {
   vtkNew<Desk> desk;
   desk->help.addTo(scene.renderer);
+  desk->figures.addTo(scene.renderer);
 
   desk->legend->addLine("control", controlVolume.color, scene.controlActor);
   desk->legend->addLine("deprived", deprivedVolume.color, scene.deprivedActor);
@@ -86,6 +122,21 @@ vtkSmartPointer<Desk> attachDesk(Scene& scene)
   desk->topView.attach(scene.renderer, barrelRows(scene), field);
 
   scene.interactor->AddObserver(vtkCommand::KeyPressEvent, desk);
+  // Ahead of the style, which observes characters at priority 0.
+  scene.interactor->AddObserver(vtkCommand::CharEvent, desk, 1.0);
   return desk;
+}
+
+void startFigures(Scene& scene)
+{
+  FiguresWork::Models models;
+  for (size_t i = 0; i < barrelTable.size(); ++i)
+  {
+    models.barrels.push_back(namedMesh(barrelName(barrelTable[i].file), scene.barrelActors[i]));
+  }
+  models.control = namedMesh("control", scene.controlActor);
+  models.deprived = namedMesh("deprived", scene.deprivedActor);
+  scene.desk->figuresWork->start(
+    std::move(models), FiguresEntry(modelFiles()), &scene.desk->figures, scene.interactor);
 }
 }

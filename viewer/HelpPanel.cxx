@@ -20,7 +20,7 @@ struct ControlRow
 };
 
 // The README's controls table, in the same order.
-constexpr std::array<ControlRow, 14> controlTable = { {
+constexpr std::array<ControlRow, 15> controlTable = { {
   { "left drag", "turn the camera" },
   { "middle drag, shift + left drag", "move the camera" },
   { "right drag, or the wheel", "zoom" },
@@ -28,6 +28,7 @@ constexpr std::array<ControlRow, 14> controlTable = { {
   { "middle click", "next display mode" },
   { "space", "next display mode" },
   { "h", "this help, on and off" },
+  { "m", "figures, on and off" },
   { "t", "top view; again: the start view" },
   { "F12", "save the view as a picture" },
   { "r", "reset the camera to show everything" },
@@ -70,23 +71,9 @@ std::string controlsText()
 }
 
 HelpPanel::HelpPanel()
+  : TextPanel(panelFontSize)
 {
-  // Placed in viewport fractions, so it stays in the middle of a window of
-  // any size and of a picture of it.
-  this->Panel->GetPositionCoordinate()->SetCoordinateSystemToNormalizedViewport();
-  this->Panel->SetPosition(0.5, 0.5);
   this->Panel->SetInput(controlsText().c_str());
-  vtkTextProperty* text = this->Panel->GetTextProperty();
-  text->SetFontFamilyToCourier();
-  text->SetFontSize(panelFontSize);
-  text->SetColor(0, 0, 0);
-  text->SetJustificationToCentered();
-  text->SetVerticalJustificationToCentered();
-  text->SetBackgroundColor(1, 1, 1);
-  text->SetBackgroundOpacity(0.92);
-  text->SetFrame(1);
-  text->SetFrameColor(0.3, 0.3, 0.3);
-  this->Panel->SetVisibility(0);
 
   this->Hint->GetPositionCoordinate()->SetCoordinateSystemToNormalizedViewport();
   this->Hint->SetPosition(0.012, 0.988);
@@ -99,16 +86,6 @@ HelpPanel::HelpPanel()
 void HelpPanel::addTo(vtkRenderer* renderer)
 {
   renderer->AddActor2D(this->Hint);
-  renderer->AddActor2D(this->Panel);
-}
-
-void HelpPanel::toggle()
-{
-  this->Panel->SetVisibility(!this->shown());
-}
-
-bool HelpPanel::shown() const
-{
-  return this->Panel->GetVisibility() != 0;
+  TextPanel::addTo(renderer);
 }
 }

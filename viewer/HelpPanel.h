@@ -1,29 +1,23 @@
 #ifndef PEXORA_HELP_PANEL_H
 #define PEXORA_HELP_PANEL_H
 
-#include <vtkNew.h>
-#include <vtkTextActor.h>
-
-class vtkRenderer;
+#include "TextPanel.h"
 
 namespace pexora
 {
 // The controls, as a panel over the middle of the scene that h shows and
 // hides, and a small hint in the upper left corner that says so.
-class HelpPanel
+class HelpPanel : public TextPanel
 {
 public:
   HelpPanel();
 
+  // The hint and the panel.
   void addTo(vtkRenderer* renderer);
-  void toggle();
-  bool shown() const;
 
-  vtkTextActor* panel() const { return this->Panel; }
   vtkTextActor* hint() const { return this->Hint; }
 
 private:
-  vtkNew<vtkTextActor> Panel;
   vtkNew<vtkTextActor> Hint;
 };
 }

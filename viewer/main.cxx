@@ -1,10 +1,15 @@
+#include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Scene.h"
 
 #include <iostream>
 
-int main(int, char*[])
+int main(int argc, char* argv[])
 {
+  if (const std::optional<int> status = pexora::applyCommandLine(argc, argv))
+  {
+    return *status;
+  }
   if (!pexora::displayAvailable())
   {
     std::cerr << "PexoraCore: no display to open a window on (" << pexora::displayProblem()
@@ -14,6 +19,7 @@ int main(int, char*[])
 
   pexora::Scene scene = pexora::buildScene(pexora::WindowOpening::WhileLoading);
   pexora::showFirstFrame(scene);
+  pexora::startFigures(scene);
   // While the user looks at the first frame, not at the start of the first drag.
   scene.levelOfDetail->prepare();
   scene.pointerNames->prepare();

@@ -1,0 +1,76 @@
+#include "CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+namespace pexora
+{
+namespace
+{
+constexpr const char* description =
+  "Pexora: the barrel field and the control and deprived volumes of one dataset in 3D.\n"
+  "Shows the dataset in FOLDER, a folder that holds vrmlData/ with the 21 model\n"
+  "files; without FOLDER, the one in the current folder. See README for the keys.";
+
+// Makes the folder the working folder when it holds vrmlData/; otherwise
+// returns why it cannot be shown.
+std::string enterDatasetFolder(const std::filesystem::path& folder)
+{
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(folder, error);
+  if (status.type() == std::filesystem::file_type::not_found)
+  {
+    return "no such folder";
+  }
+  if (error)
+  {
+    return error.message();
+  }
+  if (!std::filesystem::is_directory(status))
+  {
+    return "it is not a folder";
+  }
+  if (!std::filesystem::is_directory(folder / "vrmlData", error))
+  {
+    return "it holds no vrmlData folder";
+  }
+  std::filesystem::current_path(folder, error);
+  return error ? error.message() : std::string();
+}
+}
+
+std::optional<int> applyCommandLine(int argc, char* argv[])
+{
+  CLI::App app(description, "PexoraCore");
+  std::string folder;
+  app.add_option("FOLDER", folder, "Folder that holds vrmlData/ (default: the current folder)");
+  // One line, as every problem the viewer reports.
+  app.failure_message([](const CLI::App*, const CLI::Error& error) {
+    return std::string("PexoraCore: ") + error.what() + " (see PexoraCore --help)\n";
+  });
+  try
+  {
+    app.parse(argc, argv);
+  }
+  catch (const CLI::ParseError& error)
+  {
+    const int status = app.exit(error);
+    return status == 0 ? 0 : 2;
+  }
+  if (folder.empty())
+  {
+    return std::nullopt;
+  }
+  const std::string problem = enterDatasetFolder(folder);
+  if (!problem.empty())
+  {
+    std::cerr << "Cannot show the dataset in " << folder << ": " << problem << std::endl;
+    return 1;
+  }
+  return std::nullopt;
+}
+}

@@ -1,0 +1,95 @@
+#include "FiguresEntry.h"
+
+#include "FiguresTable.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <unistd.h>
+
+namespace pexora
+{
+namespace
+{
+// Raised whenever the figures or their table change, so that entries of an
+// older viewer miss.
+constexpr const char* figuresVersion = "figures 1";
+}
+
+FiguresEntry::FiguresEntry(const std::vector<std::string>& modelFiles, const std::string& folder)
+{
+  if (folder.empty())
+  {
+    return;
+  }
+  const GeometryCache cache(folder);
+  std::string keys = figuresVersion;
+  for (const std::string& file : modelFiles)
+  {
+    // A file that cannot be keyed (missing) counts by its name: when it
+    // appears, its key differs.
+    const GeometryCache::Key key = cache.keyOf(file);
+    keys += "\n" + (key.name.empty() ? "none " + file : key.name);
+  }
+  char name[40];
+  std::snprintf(name, sizeof name, "figures-%016zx", std::hash<std::string>()(keys));
+  this->Name = name;
+  this->Path = folder + "/" + this->Name + ".csv";
+}
+
+bool FiguresEntry::read(measure::DatasetFigures& figures, const std::vector<std::string>& barrelNames) const
+{
+  std::ifstream file(this->Path, std::ios::binary);
+  if (this->Path.empty() || !file)
+  {
+    return false;
+  }
+  std::ostringstream text;
+  text << file.rdbuf();
+  measure::DatasetFigures read;
+  std::string dataset;
+  if (!measure::readFiguresTable(text.str(), read, &dataset) || dataset != this->Name ||
+    read.barrels.size() != barrelNames.size())
+  {
+    return false;
+  }
+  for (std::size_t b = 0; b < barrelNames.size(); ++b)
+  {
+    if (read.barrels[b].name != barrelNames[b])
+    {
+      return false;
+    }
+  }
+  // Written again, whole figures give the same text: a cut or altered entry
+  // does not.
+  if (measure::figuresTable(this->Name, read) != text.str())
+  {
+    return false;
+  }
+  figures = std::move(read);
+  return true;
+}
+
+bool FiguresEntry::write(const measure::DatasetFigures& figures) const
+{
+  std::error_code error;
+  if (this->Path.empty() || !std::filesystem::is_directory(std::filesystem::path(this->Path).parent_path(), error))
+  {
+    return false;
+  }
+  const std::string temporary = this->Path + "." + std::to_string(getpid()) + ".part";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    file << measure::figuresTable(this->Name, figures);
+    file.close();
+    if (file && std::rename(temporary.c_str(), this->Path.c_str()) == 0)
+    {
+      return true;
+    }
+  }
+  std::remove(temporary.c_str());
+  return false;
+}
+}

@@ -1,0 +1,38 @@
+#ifndef PEXORA_FIGURES_ENTRY_H
+#define PEXORA_FIGURES_ENTRY_H
+
+#include "Figures.h"
+#include "GeometryCache.h"
+
+#include <string>
+#include <vector>
+
+namespace pexora
+{
+// The figures of a set of model files, kept in the geometry cache folder
+// beside their geometry: one entry named after the cache keys of all the
+// files (figures-<hash>.csv), so that a change of any file misses. It holds
+// the figures table and is written to a temporary name and renamed into
+// place, so that a reader never sees half an entry.
+class FiguresEntry
+{
+public:
+  // No entry (an empty path) when the cache is off.
+  explicit FiguresEntry(
+    const std::vector<std::string>& modelFiles, const std::string& folder = GeometryCache::defaultFolder());
+
+  // The figures, when the entry is there, whole and made for these files
+  // with these barrels; a damaged or foreign entry is not taken.
+  bool read(measure::DatasetFigures& figures, const std::vector<std::string>& barrelNames) const;
+  // Only into a cache folder that exists: the geometry cache makes it.
+  bool write(const measure::DatasetFigures& figures) const;
+
+  const std::string& path() const { return this->Path; }
+
+private:
+  std::string Name;
+  std::string Path;
+};
+}
+
+#endif

@@ -1,0 +1,28 @@
+#ifndef PEXORA_FIGURES_PANEL_H
+#define PEXORA_FIGURES_PANEL_H
+
+#include "Figures.h"
+#include "TextPanel.h"
+
+#include <string>
+
+namespace pexora
+{
+// The measured figures of the dataset, as a panel over the middle of the
+// scene that m shows and hides. Until the figures are given it says that
+// they are being computed.
+class FiguresPanel : public TextPanel
+{
+public:
+  FiguresPanel();
+
+  void showFigures(const measure::DatasetFigures& figures);
+  void showProblem(const std::string& why);
+  bool hasFigures() const { return this->HasFigures; }
+
+private:
+  bool HasFigures = false;
+};
+}
+
+#endif
