@@ -1,9 +1,11 @@
+#include "BarrelName.h"
 #include "FiguresEntry.h"
 #include "FiguresTable.h"
 #include "FrameCapture.h"
 #include "MeshFromPolyData.h"
 #include "OffscreenViewer.h"
 #include "SceneTables.h"
+#include "ScratchFolder.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkMapper.h>
@@ -239,6 +241,42 @@ TEST(FiguresPanel, WarmStartShowsTheKeptFiguresAtOnce)
   EXPECT_TRUE(viewer.scene.desk->figures.hasFigures());
   viewer.play(mKey);
   EXPECT_TRUE(contains(panelText(viewer), diceLine(0.1234))) << panelText(viewer);
+}
+
+TEST(FiguresEntry, AChangedModelFileMissesItsKeptFiguresAndAReadMarksThemUsed)
+{
+  const fs::path cache = fs::temp_directory_path() / ("pexora-figures-cache-" + std::to_string(getpid()));
+  fs::create_directories(cache);
+  pexora::test::ScratchFolder scratch;
+  fs::copy(fs::path(PEXORA_SMALL_DATASET_DIR) / "vrmlData", "vrmlData");
+  const auto files = pexora::modelFiles();
+  // Figures of models without geometry: a table like any other.
+  std::vector<pexora::measure::NamedMesh> barrels;
+  std::vector<std::string> names;
+  for (const auto& row : pexora::barrelTable)
+  {
+    names.push_back(pexora::barrelName(row.file));
+    barrels.push_back({ names.back(), {} });
+  }
+  const pexora::measure::DatasetFigures figures =
+    pexora::measure::measureDataset({ "control", {} }, { "deprived", {} }, barrels);
+  const pexora::FiguresEntry kept(files, cache.string());
+  ASSERT_TRUE(kept.write(figures));
+  const auto aged = fs::file_time_type::clock::now() - std::chrono::hours(24 * 100);
+  fs::last_write_time(kept.path(), aged);
+
+  pexora::measure::DatasetFigures read;
+  EXPECT_TRUE(pexora::FiguresEntry(files, cache.string()).read(read, names));
+  EXPECT_GT(fs::last_write_time(kept.path()), aged + std::chrono::hours(24 * 99));
+
+  // The same size, another time: the geometry cache reads such a file anew,
+  // and its figures must be measured anew too.
+  const fs::path changed = files.back();
+  fs::last_write_time(changed, fs::last_write_time(changed) - std::chrono::seconds(5));
+  const pexora::FiguresEntry afterChange(files, cache.string());
+  EXPECT_NE(afterChange.path(), kept.path());
+  EXPECT_FALSE(afterChange.read(read, names));
+  fs::remove_all(cache);
 }
 
 struct DamageCase

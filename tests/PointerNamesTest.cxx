@@ -1,3 +1,4 @@
+#include "BarrelName.h"
 #include "FrameCapture.h"
 #include "OffscreenViewer.h"
 #include "PointerNames.h"

@@ -2,6 +2,7 @@
 // table on standard output. The models are read as the viewer reads them
 // (worker processes, one-line reasons, the geometry cache); problems go to
 // standard error, one line each, naming the file.
+#include "BarrelName.h"
 #include "FiguresTable.h"
 #include "MeshFromPolyData.h"
 #include "ModelLoader.h"
@@ -60,14 +61,6 @@ Files are read as the viewer reads them, with its geometry cache.
 
 Exit status: 0 when every file of every dataset was read, 1 otherwise, 2 for
 wrong options.)";
-
-// "vrmlData/BarrelC1.vrml" -> "C1".
-std::string barrelName(const std::string& file)
-{
-  const std::string prefix = "vrmlData/Barrel";
-  const std::string suffix = ".vrml";
-  return file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
-}
 
 struct Model
 {

@@ -1,3 +1,4 @@
+#include "BarrelName.h"
 #include "Desk.h"
 
 #include "MeshFromPolyData.h"
@@ -37,14 +38,6 @@ std::vector<std::vector<vtkActor*>> barrelRows(const Scene& scene)
     rows.push_back(barrels);
   }
   return rows;
-}
-
-// "vrmlData/BarrelC1.vrml" gives "C1".
-std::string barrelName(const std::string& file)
-{
-  const std::string prefix = "vrmlData/Barrel";
-  const std::string suffix = ".vrml";
-  return file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
 }
 
 measure::NamedMesh namedMesh(const std::string& name, vtkActor* model)

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pexora
@@ -30,8 +32,10 @@ FiguresEntry::FiguresEntry(const std::vector<std::string>& modelFiles, const std
   {
     // A file that cannot be keyed (missing) counts by its name: when it
     // appears, its key differs.
+    // The key's name is the file's slot; its tag is what changes with the
+    // file.
     const GeometryCache::Key key = cache.keyOf(file);
-    keys += "\n" + (key.name.empty() ? "none " + file : key.name);
+    keys += "\n" + (key.name.empty() ? "none " + file : key.name + " " + key.tag);
   }
   char name[40];
   std::snprintf(name, sizeof name, "figures-%016zx", std::hash<std::string>()(keys));
@@ -68,6 +72,8 @@ bool FiguresEntry::read(measure::DatasetFigures& figures, const std::vector<std:
   {
     return false;
   }
+  // Used: the cache's pruning keeps what starts use.
+  utimensat(AT_FDCWD, this->Path.c_str(), nullptr, 0);
   figures = std::move(read);
   return true;
 }

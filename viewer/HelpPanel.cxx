@@ -25,6 +25,7 @@ constexpr std::array<ControlRow, 15> controlTable = { {
   { "middle drag, shift + left drag", "move the camera" },
   { "right drag, or the wheel", "zoom" },
   { "ctrl + left drag", "spin around the view direction" },
+  { "pointer at rest", "names the barrel or volume under it" },
   { "middle click", "next display mode" },
   { "space", "next display mode" },
   { "h", "this help, on and off" },

@@ -1,5 +1,6 @@
 #include "PointerNames.h"
 
+#include "BarrelName.h"
 #include "Scene.h"
 #include "SceneTables.h"
 
@@ -95,26 +96,6 @@ bool shown(vtkActor* actor)
 {
   return actor->GetVisibility() && actor->GetProperty()->GetOpacity() > 0.0;
 }
-}
-
-std::string barrelName(const char* file)
-{
-  std::string name = file;
-  const size_t slash = name.find_last_of('/');
-  if (slash != std::string::npos)
-  {
-    name.erase(0, slash + 1);
-  }
-  if (name.rfind("Barrel", 0) == 0)
-  {
-    name.erase(0, std::strlen("Barrel"));
-  }
-  const size_t dot = name.find('.');
-  if (dot != std::string::npos)
-  {
-    name.erase(dot);
-  }
-  return name;
 }
 
 PointerNames::PointerNames()

@@ -19,9 +19,6 @@ namespace pexora
 {
 struct Scene;
 
-// The name of a barrel from its file: "vrmlData/BarrelD2.vrml" gives "D2".
-std::string barrelName(const char* file);
-
 // Names the model under the pointer once the pointer rests: a small text
 // beside it, "D2" over that barrel, "control" over the control volume,
 // nothing over the background. The pick is a ray test on the CPU against a
