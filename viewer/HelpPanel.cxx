@@ -20,7 +20,7 @@ struct ControlRow
 };
 
 // The README's controls table, in the same order.
-constexpr std::array<ControlRow, 15> controlTable = { {
+constexpr std::array<ControlRow, 16> controlTable = { {
   { "left drag", "turn the camera" },
   { "middle drag, shift + left drag", "move the camera" },
   { "right drag, or the wheel", "zoom" },
