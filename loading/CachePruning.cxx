@@ -14,6 +14,8 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <system_error>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -233,21 +235,54 @@ std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, s
   return total;
 }
 
+namespace
+{
+struct Prunings
+{
+  std::mutex lock;
+  std::condition_variable ended;
+  int running = 0;
+};
+
+Prunings& prunings()
+{
+  static Prunings* const all = new Prunings; // outlives detached threads at exit
+  return *all;
+}
+}
+
 void pruneCacheInBackground(const std::string& folder, const CacheLimits& limits)
 {
+  Prunings& all = prunings();
+  {
+    const std::lock_guard<std::mutex> hold(all.lock);
+    ++all.running;
+  }
   try
   {
-    std::thread([folder, limits] {
+    std::thread([folder, limits, &all] {
 #ifdef __linux__
       // Behind the viewer's own work on a busy machine.
       setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
 #endif
       pruneCache(folder, limits, std::time(nullptr));
+      const std::lock_guard<std::mutex> hold(all.lock);
+      --all.running;
+      all.ended.notify_all();
     }).detach();
   }
   catch (const std::system_error&)
   {
     // No thread to spare: a later start prunes.
+    const std::lock_guard<std::mutex> hold(all.lock);
+    --all.running;
   }
+}
+
+void waitForBackgroundPruning()
+{
+  Prunings& all = prunings();
+  std::unique_lock<std::mutex> hold(all.lock);
+  all.ended.wait(hold, [&all] { return all.running == 0; });
 }
 }

@@ -39,6 +39,11 @@ std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, s
 // pruneCache on a detached thread of low priority that touches no VTK
 // object: the caller never waits, whatever the folder holds.
 void pruneCacheInBackground(const std::string& folder, const CacheLimits& limits);
+
+// Waits until no background pruning runs. A loader forks its workers after
+// it: a fork while another thread is inside the allocator (the sanitizers'
+// holds a lock there) can leave the new worker stuck on that lock.
+void waitForBackgroundPruning();
 }
 
 #endif

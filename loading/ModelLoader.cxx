@@ -191,6 +191,7 @@ bool ModelLoader::startWorker(Worker& worker)
     close(ends[1]);
     return false;
   }
+  waitForBackgroundPruning();
   const pid_t pid = fork();
   if (pid == 0)
   {

@@ -214,7 +214,9 @@ BROKEN = {"vrmlData/BarrelC2.vrml": "damaged/wrong_node.wrl",
           "vrmlData/BarrelB3.vrml": "unreadable/externproto.wrl"}
 # Reasons word for word: the file's text quoted short, each thing said once.
 REASONS = {
-    "vrmlData/BarrelC2.vrml": "the VRML reader crashed (signal 11, Segmentation fault)",
+    # A sanitizer build's workers report the crash and exit with status 1.
+    "vrmlData/BarrelC2.vrml": "the VRML reader gave up (exit status 1)" if os.environ.get("PEXORA_TEST_PRELOAD")
+    else "the VRML reader crashed (signal 11, Segmentation fault)",
     "vrmlData/BarrelB1.vrml": "the VRML parser stopped at line 7: parse error",
     "vrmlData/BarrelD1.vrml": "the VRML parser stopped at line 7: parse error (node's of type "
                               "IndexedFaceSet do not have fields/eventIn/eventOut named coordIndx)",
