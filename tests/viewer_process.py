@@ -143,6 +143,16 @@ def case_reference(viewer, data_dir, *unused):
     check(lines == [f"Read File:{f}" for f in MODEL_FILES], f"console was {lines}")
 
 
+def case_key_while_loading(viewer, data_dir, *unused):
+    """A key pressed while the files are still being read is kept: q pressed as
+    soon as the window opens closes the viewer once the scene is up."""
+    with tempfile.TemporaryDirectory() as cache:
+        process = start(viewer, os.path.dirname(data_dir), dict(os.environ, XDG_CACHE_HOME=cache))
+        out, err = close_with_key(process, find_window(process))
+    check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
+    check(out.splitlines() == [f"Read File:{f}" for f in MODEL_FILES], f"console was {out!r}")
+
+
 def case_no_data(viewer, data_dir, *unused):
     with tempfile.TemporaryDirectory() as empty:
         process = start(viewer, empty)
@@ -415,6 +425,7 @@ def case_snapshots(viewer, data_dir, *unused):
 
 CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
          "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading,
+         "key_while_loading": case_key_while_loading,
          "folder_argument": case_folder_argument, "missing_folder": case_missing_folder,
          "folder_without_data": case_folder_without_data, "help": case_help,
          "figures_panel": case_figures_panel}

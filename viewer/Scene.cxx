@@ -228,6 +228,13 @@ Scene buildScene(WindowOpening opening)
     addProps(scene);
     renderer->ResetCameraClippingRange();
     faceLabelsToCamera(scene);
+    // X drops the events of a window that no client has asked for them. The
+    // interactor asks as it creates the window, after the GL context, which
+    // takes a while: the window is shown only once it has asked, so that a
+    // key pressed while the files are read is kept.
+    window->SetShowWindow(false);
+    interactor->Initialize();
+    window->SetShowWindow(true);
     window->Render();
   }
 
