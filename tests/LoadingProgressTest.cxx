@@ -7,6 +7,7 @@
 #include "ScratchFolder.h"
 #include "Worker.h"
 
+#include <vtkNew.h>
 #include <vtkPropCollection.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -75,6 +77,32 @@ public:
   SlowReading& operator=(const SlowReading&) = delete;
 };
 
+// Where the progress line is drawn: below the mode label, at the lower right.
+constexpr int lineBox[4] = { 550, 26, 800, 46 };
+
+int darkPixelsInLineBox(const Frame& frame)
+{
+  const auto isDark = [](const pexora::test::Rgb& c) { return c.r < 0.6 && c.g < 0.6 && c.b < 0.6; };
+  return frame.count(isDark, lineBox[0], lineBox[1], lineBox[2], lineBox[3]);
+}
+
+// The texts of the progress lines in a renderer: 2D texts that say "reading".
+std::vector<std::string> progressLines(vtkRenderer* renderer)
+{
+  std::vector<std::string> lines;
+  vtkPropCollection* props = renderer->GetViewProps();
+  props->InitTraversal();
+  while (vtkProp* prop = props->GetNextProp())
+  {
+    auto* text = vtkTextActor::SafeDownCast(prop);
+    if (text && text->GetInput() && std::string(text->GetInput()).rfind("reading ", 0) == 0)
+    {
+      lines.push_back(text->GetInput());
+    }
+  }
+  return lines;
+}
+
 struct TextCase
 {
   LoadProgress progress;
@@ -89,6 +117,11 @@ const TextCase textCases[] = {
   { { 1, 2, 0, 0 }, "reading 1 of 2 files, 0.0 of 0.0 MB" },
 };
 
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+  *os << c.text;
+}
+
 class ProgressText : public testing::TestWithParam<TextCase>
 {
 };
@@ -99,6 +132,39 @@ TEST_P(ProgressText, SaysFilesAndMegabytes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ProgressText, testing::ValuesIn(textCases));
+
+// The line alone, in a window like the early frame's: nothing before the
+// window has been up for half a second, then a frame per report, and no
+// frame for a report with every file in.
+TEST(LoadingProgress, ShowsReportsOnlyAfterHalfASecond)
+{
+  pexora::test::ScratchHome home;
+  vtkNew<vtkRenderer> renderer;
+  renderer->SetBackground(1, 1, 1);
+  vtkNew<vtkRenderWindow> window;
+  window->SetOffScreenRendering(1);
+  window->SetSize(800, 800);
+  window->AddRenderer(renderer);
+  window->Render();
+
+  int frames = 0;
+  auto progress = std::make_unique<pexora::LoadingProgress>(renderer, window);
+  progress->frameShown = [&frames](vtkRenderWindow*) { ++frames; };
+  progress->show({ 2, 21, 3000000, 45000000 });
+  EXPECT_EQ(frames, 0) << "the window has only just opened";
+  EXPECT_TRUE(progressLines(renderer).empty());
+
+  std::this_thread::sleep_for(pexora::LoadingProgress::delay);
+  progress->show({ 5, 21, 7000000, 45000000 });
+  EXPECT_EQ(frames, 1);
+  EXPECT_EQ(progressLines(renderer), std::vector<std::string>{ "reading 5 of 21 files, 7 of 45 MB" });
+  EXPECT_GT(darkPixelsInLineBox(Frame(window)), 40);
+
+  progress->show({ 21, 21, 45000000, 45000000 });
+  EXPECT_EQ(frames, 1) << "the scene's first frame follows at once";
+  progress.reset();
+  EXPECT_TRUE(progressLines(renderer).empty());
+}
 
 // Six small models, some of them read into the cache before, some missing.
 struct LoaderCase
@@ -221,32 +287,6 @@ TEST_P(LoaderProgress, ReportsMonotoneCountsAndBytesUpToTheTotal)
 
 INSTANTIATE_TEST_SUITE_P(Models, LoaderProgress, testing::ValuesIn(loaderCases),
   [](const testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.name); });
-
-// Where the progress line is drawn: below the mode label, at the lower right.
-constexpr int lineBox[4] = { 550, 26, 800, 46 };
-
-int darkPixelsInLineBox(const Frame& frame)
-{
-  const auto isDark = [](const pexora::test::Rgb& c) { return c.r < 0.6 && c.g < 0.6 && c.b < 0.6; };
-  return frame.count(isDark, lineBox[0], lineBox[1], lineBox[2], lineBox[3]);
-}
-
-// The texts of the progress lines in a renderer: 2D texts that say "reading".
-std::vector<std::string> progressLines(vtkRenderer* renderer)
-{
-  std::vector<std::string> lines;
-  vtkPropCollection* props = renderer->GetViewProps();
-  props->InitTraversal();
-  while (vtkProp* prop = props->GetNextProp())
-  {
-    auto* text = vtkTextActor::SafeDownCast(prop);
-    if (text && text->GetInput() && std::string(text->GetInput()).rfind("reading ", 0) == 0)
-    {
-      lines.push_back(text->GetInput());
-    }
-  }
-  return lines;
-}
 
 struct SeenFrame
 {

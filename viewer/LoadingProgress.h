@@ -4,7 +4,6 @@
 #include "ModelLoader.h"
 
 #include <vtkNew.h>
-#include <vtkSmartPointer.h>
 #include <vtkTextActor.h>
 
 #include <chrono>
@@ -30,7 +29,7 @@ class LoadingProgress
 {
 public:
   static constexpr std::chrono::milliseconds delay{ 500 };
-  static constexpr std::chrono::milliseconds interval{ 200 };
+  static constexpr std::chrono::milliseconds interval{ 250 };
 
   // Starts the clock: call it right after the window's first frame.
   LoadingProgress(vtkRenderer* renderer, vtkRenderWindow* window);
@@ -38,7 +37,8 @@ public:
   LoadingProgress(const LoadingProgress&) = delete;
   LoadingProgress& operator=(const LoadingProgress&) = delete;
 
-  // Reports from `loader` until this object ends.
+  // Shows the reports of `loader`, which outlives this object, until this
+  // object ends.
   void follow(ModelLoader& loader);
   void show(const LoadProgress& progress);
 
