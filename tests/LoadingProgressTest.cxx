@@ -172,7 +172,9 @@ struct LoaderCase
   const char* name;
   int cached;  // of the first models, read into the cache before
   int missing; // of the last models, deleted before
-  bool reports;
+  // Reports at least, at 50 ms while the slow reading takes 200 ms a file:
+  // the loader keeps its pace while a file is read.
+  size_t reports;
 };
 
 void PrintTo(const LoaderCase& c, std::ostream* os)
@@ -181,11 +183,11 @@ void PrintTo(const LoaderCase& c, std::ostream* os)
 }
 
 const LoaderCase loaderCases[] = {
-  { "cold", 0, 0, true },
-  { "half_cached", 3, 0, true },
-  { "some_missing", 0, 2, true },
-  { "all_cached", 6, 0, false },
-  { "all_missing", 0, 6, false },
+  { "cold", 0, 0, 6 },
+  { "half_cached", 3, 0, 4 },
+  { "some_missing", 0, 2, 4 },
+  { "all_cached", 6, 0, 0 },
+  { "all_missing", 0, 6, 0 },
 };
 
 class LoaderProgress : public testing::TestWithParam<LoaderCase>
@@ -257,12 +259,12 @@ TEST_P(LoaderProgress, ReportsMonotoneCountsAndBytesUpToTheTotal)
     loader.take(model);
   }
 
-  if (!c.reports)
+  if (c.reports == 0)
   {
     EXPECT_TRUE(reports.empty()) << "nothing was waited for";
     return;
   }
-  ASSERT_GE(reports.size(), 2u) << "six files at a fifth of a second each, on two workers";
+  ASSERT_GE(reports.size(), c.reports) << "files at a fifth of a second each, on two workers";
   for (size_t i = 0; i < reports.size(); ++i)
   {
     SCOPED_TRACE("report " + std::to_string(i));
@@ -277,7 +279,8 @@ TEST_P(LoaderProgress, ReportsMonotoneCountsAndBytesUpToTheTotal)
     }
     if (i > 0 && i + 1 < reports.size())
     {
-      EXPECT_GE(times[i] - times[i - 1], std::chrono::milliseconds(50)) << "at most every 50 ms";
+      using Milliseconds = std::chrono::duration<double, std::milli>;
+      EXPECT_GE(Milliseconds(times[i] - times[i - 1]).count(), 50.0) << "at most every 50 ms";
     }
   }
   EXPECT_LT(reports.front().filesDone, 6u);
