@@ -359,6 +359,7 @@ TEST(ViewerStart, ShowsHowFarReadingHasComeWhileAFileIsSlow)
   }
   pexora::test::ScratchHome home;
   pexora::test::ConsoleCapture console;
+  pexora::test::ConsoleCapture errors(std::cerr);
   const std::string slow = "vrmlData/controlHighresVolNormPer60.vrml";
   const std::uintmax_t total = referenceBytes();
   const std::string awaited = pexora::progressText({ 20, 21, total - fs::file_size(slow), total });
@@ -393,6 +394,7 @@ TEST(ViewerStart, ShowsHowFarReadingHasComeWhileAFileIsSlow)
     expected.push_back("Read File:" + file);
   }
   EXPECT_EQ(console.lines(), expected) << "no progress on the console";
+  EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
 }
 
 // Starts that end loading soon after the window opens show no progress.
