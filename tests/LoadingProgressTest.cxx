@@ -299,7 +299,8 @@ struct SeenFrame
 };
 
 // The viewer's start as a user sees it, with every frame that showed the
-// progress line.
+// progress line; the first frame that says `awaited` opens the slow file's
+// gate.
 struct Start
 {
   pexora::Scene scene;
