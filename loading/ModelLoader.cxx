@@ -291,12 +291,12 @@ void ModelLoader::assignWork()
   }
 }
 
-// Waits up to a second for any worker to send, to end or to run out of time.
-void ModelLoader::pump()
+// Waits up to `longest` for any worker to send, to end or to run out of time.
+void ModelLoader::pump(std::chrono::milliseconds longest)
 {
   std::vector<pollfd> polled;
   std::vector<Worker*> polledWorkers;
-  Clock::time_point wakeUp = Clock::now() + std::chrono::seconds(1);
+  Clock::time_point wakeUp = Clock::now() + longest;
   for (Worker& worker : this->Workers)
   {
     if (worker.phase != Worker::Idle)
@@ -441,9 +441,61 @@ void ModelLoader::workerLost(Worker& worker, bool timedOut)
   worker = Worker();
 }
 
+void ModelLoader::waitFor(size_t index)
+{
+  bool waited = false;
+  while (this->Files[index].state != File::Done)
+  {
+    waited = true;
+    this->assignWork();
+    if (!this->Report)
+    {
+      this->pump(std::chrono::seconds(1));
+      continue;
+    }
+    // Short polls, so that reports keep their pace while a large file is read.
+    const Clock::time_point now = Clock::now();
+    this->pump(std::max(std::chrono::milliseconds(0),
+      std::chrono::ceil<std::chrono::milliseconds>(this->NextReport - now)));
+    if (Clock::now() >= this->NextReport && this->Files[index].state != File::Done)
+    {
+      this->NextReport = Clock::now() + this->ReportInterval;
+      this->Report(this->progress());
+    }
+  }
+  if (waited && this->Report)
+  {
+    const LoadProgress progress = this->progress();
+    if (progress.filesDone == progress.filesTotal)
+    {
+      this->Report(progress);
+    }
+  }
+}
+
+void ModelLoader::reportProgress(ProgressReport report, std::chrono::milliseconds interval)
+{
+  this->Report = std::move(report);
+  this->ReportInterval = interval;
+  this->NextReport = Clock::now() + interval;
+}
+
+LoadProgress ModelLoader::progress() const
+{
+  LoadProgress progress;
+  for (const File& file : this->Files)
+  {
+    const bool done = file.state == File::Done || file.state == File::Taken;
+    progress.filesTotal += 1;
+    progress.bytesTotal += file.size;
+    progress.filesDone += done ? 1 : 0;
+    progress.bytesDone += done ? file.size : 0;
+  }
+  return progress;
+}
+
 ModelLoader::Result ModelLoader::take(const std::string& name)
 {
-
   auto found = std::find_if(this->Files.begin(), this->Files.end(),
     [&name](const File& file) { return file.name == name && file.state != File::Taken; });
   size_t index = static_cast<size_t>(found - this->Files.begin());
@@ -452,11 +504,7 @@ ModelLoader::Result ModelLoader::take(const std::string& name)
     this->addFile(name, true);
     index = this->Files.size() - 1;
   }
-  while (this->Files[index].state != File::Done)
-  {
-    this->assignWork();
-    this->pump();
-  }
+  this->waitFor(index);
   this->assignWork();
   File& file = this->Files[index];
   file.state = File::Taken;
@@ -477,7 +525,7 @@ vtkSmartPointer<vtkPolyData> ModelLoader::takeCoarse(const std::string& name)
   while (!found->coarseDone)
   {
     this->assignWork();
-    this->pump();
+    this->pump(std::chrono::seconds(1));
   }
   this->assignWork();
   return std::move(found->coarse);

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -21,6 +22,16 @@ struct ReadTimeLimit
 {
   double baseSeconds = 10.0;
   double secondsPerMegabyte = 2.0;
+};
+
+// How far reading has come: files whose result is in (read, failed, missing
+// or found in the geometry cache) and their share of all files' bytes.
+struct LoadProgress
+{
+  size_t filesDone = 0;
+  size_t filesTotal = 0;
+  std::uintmax_t bytesDone = 0;
+  std::uintmax_t bytesTotal = 0;
 };
 
 // Reads model files in worker processes, one per core. VTK's VRML importer
@@ -62,6 +73,14 @@ public:
   // for it. Null when there is none.
   vtkSmartPointer<vtkPolyData> takeCoarse(const std::string& file);
 
+  // While take() waits, `report` is called at most every `interval`, and once
+  // more when a wait ends with every file in; never while nothing is waited
+  // for, so a load from the cache reports nothing. An empty function ends
+  // the reports.
+  using ProgressReport = std::function<void(const LoadProgress&)>;
+  void reportProgress(ProgressReport report, std::chrono::milliseconds interval);
+  LoadProgress progress() const;
+
 private:
   using Clock = std::chrono::steady_clock;
   struct File;
@@ -69,7 +88,8 @@ private:
   void addFile(const std::string& name, bool first);
   void assignWork();
   bool startWorker(Worker& worker);
-  void pump();
+  void pump(std::chrono::milliseconds longest);
+  void waitFor(size_t index);
   void receive(Worker& worker);
   void workerLost(Worker& worker, bool timedOut);
   void stopWorker(Worker& worker);
@@ -82,6 +102,9 @@ private:
   std::string CacheFolder;
   bool PrunesCache;
   pid_t Parent;
+  ProgressReport Report;
+  std::chrono::milliseconds ReportInterval{ 0 };
+  Clock::time_point NextReport;
 };
 }
 

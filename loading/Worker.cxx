@@ -204,6 +204,8 @@ void readModel(int socket, int capture, Request request, const std::string& file
 }
 }
 
+void (*beforeReadingFile)(const std::string& fileName) = nullptr;
+
 void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFolder)
 {
 #ifdef __linux__
@@ -249,6 +251,10 @@ void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFo
     }
     else
     {
+      if (beforeReadingFile)
+      {
+        beforeReadingFile(request.text);
+      }
       readModel(socket, capture, kind, request.text, sent, cache);
     }
   }

@@ -6,6 +6,11 @@
 
 namespace pexora
 {
+// Called in a worker before it reads each file, with the file's name: tests
+// set it, before the loader starts its workers, to make reading slow. Null
+// in the program.
+extern void (*beforeReadingFile)(const std::string& fileName);
+
 // A worker process's whole life: take a file name from the socket, import it
 // with VTK's importer, send its canonical geometry, and again, until the
 // viewer closes its end; asked for it, send a decimated copy of a geometry

@@ -2,6 +2,7 @@
 
 #include "DisplayCheck.h"
 #include "FrameMemory.h"
+#include "LoadingProgress.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "SceneTables.h"
@@ -158,7 +159,7 @@ void faceLabelsToCamera(Scene& scene)
 }
 }
 
-Scene buildScene(WindowOpening opening)
+Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> progressShown)
 {
   Scene scene;
 
@@ -221,6 +222,7 @@ Scene buildScene(WindowOpening opening)
   camera->SetViewUp(cameraViewUp[0], cameraViewUp[1], cameraViewUp[2]);
   renderer->SetActiveCamera(camera);
 
+  std::unique_ptr<LoadingProgress> progress;
   if (opening == WindowOpening::WhileLoading)
   {
     // Window, GL context, shaders and texts cost about as much as reading the
@@ -236,9 +238,14 @@ Scene buildScene(WindowOpening opening)
     interactor->Initialize();
     window->SetShowWindow(true);
     window->Render();
+    progress = std::make_unique<LoadingProgress>(renderer, window);
+    progress->frameShown = std::move(progressShown);
+    progress->follow(*sharedLoader);
   }
 
   addModels(scene, *sharedLoader);
+  // Its line is gone before the first frame.
+  progress.reset();
   cycler->deprivedProperty = scene.deprivedProperty;
   cycler->controlProperty = scene.controlProperty;
   addProps(scene);

@@ -16,6 +16,7 @@
 #include <vtkSmartPointer.h>
 #include <vtkTextActor.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,11 @@ enum class WindowOpening
 };
 
 // Loads the models from vrmlData/ under the working directory and builds the
-// renderer, window, interactor, display-mode cycler and camera.
-Scene buildScene(WindowOpening opening = WindowOpening::AfterLoading);
+// renderer, window, interactor, display-mode cycler and camera. Opened while
+// loading, the window shows how far reading has come once it takes long (see
+// LoadingProgress); `progressShown` is called after each such frame.
+Scene buildScene(WindowOpening opening = WindowOpening::AfterLoading,
+  std::function<void(vtkRenderWindow*)> progressShown = {});
 
 // Renders the first frame; the labels face the camera from it on.
 void showFirstFrame(Scene& scene);
