@@ -20,6 +20,10 @@ constexpr std::string_view header = "#VRML V2.0 utf8";
 // Deeper nesting is rare in a plain file; the importer's parser stack ends
 // at about a thousand nodes.
 constexpr int deepestTransform = 16;
+// Longer tokens are left to the importer, whose scanner's buffers were not
+// tried with them.
+constexpr std::ptrdiff_t longestToken = 64;
+constexpr std::ptrdiff_t longestString = 4096;
 
 enum class Value
 {
@@ -248,7 +252,7 @@ private:
       ++this->At;
     }
     word = std::string_view(start, static_cast<size_t>(this->At - start));
-    return true;
+    return this->At - start <= longestToken;
   }
 
   // -?(digits(.digits)?|.digits)([eE][+-]?digits)?: the importer's numbers.
@@ -297,7 +301,7 @@ private:
         return false;
       }
     }
-    if (!endsNumber(p, end))
+    if (!endsNumber(p, end) || p - this->At > longestToken)
     {
       return false;
     }
@@ -328,7 +332,7 @@ private:
     {
       ++p;
     }
-    if (p == digits || !endsNumber(p, this->End))
+    if (p == digits || !endsNumber(p, this->End) || p - this->At > longestToken)
     {
       return false;
     }
@@ -348,7 +352,8 @@ private:
     {
       return false;
     }
-    while (this->At < this->End && *this->At != '"')
+    const char* start = this->At;
+    while (this->At < this->End && *this->At != '"' && this->At - start <= longestString)
     {
       const auto byte = static_cast<unsigned char>(*this->At);
       if (byte < 0x20 || byte == 0x7f || (byte == '\\' && this->End - this->At < 2))
@@ -357,7 +362,7 @@ private:
       }
       this->At += byte == '\\' ? 2 : 1;
     }
-    if (this->At >= this->End)
+    if (this->At >= this->End || *this->At != '"')
     {
       return false;
     }

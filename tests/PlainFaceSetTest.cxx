@@ -245,6 +245,7 @@ const struct
   { "mutation_base.wrl", true },
   { "plain/exporter.wrl", true },
   { "plain/normal_index.wrl", true },
+  { "plain/def_everywhere.wrl", true },
   { "plain/no_final_separator.wrl", true },
   { "plain/overflow.wrl", true },
   { "plain/normals_mismatch.wrl", true },
