@@ -320,28 +320,30 @@ private:
     return true;
   }
 
+  // -?digits within 32 bits: past them the importer's ids wrap, and such a
+  // file goes to the importer.
   bool integer(std::int32_t& value)
   {
     if (!this->skip())
     {
       return false;
     }
-    const char* p = this->At + (this->At < this->End && *this->At == '-' ? 1 : 0);
+    const bool negative = this->At < this->End && *this->At == '-';
+    const char* p = this->At + (negative ? 1 : 0);
     const char* digits = p;
-    while (p < this->End && isDigit(*p))
+    std::uint64_t magnitude = 0;
+    while (p < this->End && isDigit(*p) && p - digits < 11)
     {
+      magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
       ++p;
     }
-    if (p == digits || !endsNumber(p, this->End) || p - this->At > longestToken)
+    const std::uint64_t largest = negative ? 2147483648u : 2147483647u;
+    if (p == digits || !endsNumber(p, this->End) || magnitude > largest)
     {
       return false;
     }
-    // Past 32 bits the importer's ids wrap: such a file goes to the importer.
-    const std::from_chars_result read = std::from_chars(this->At, p, value);
-    if (read.ec != std::errc() || read.ptr != p)
-    {
-      return false;
-    }
+    value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
+                                               : static_cast<std::int64_t>(magnitude));
     this->At = p;
     return true;
   }

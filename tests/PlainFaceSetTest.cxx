@@ -297,6 +297,7 @@ TEST(PlainFaceSet, AgreesWithTheImporterOnEveryFixture)
     EXPECT_EQ(verdict.difference, "");
     accepted += verdict.accepted ? 1 : 0;
   }
+  RecordProperty("accepted", accepted);
   EXPECT_GE(accepted, 10);
 }
 
@@ -349,6 +350,7 @@ TEST(PlainFaceSet, AgreesWithTheImporterOnMutants)
     accepted += verdict.accepted ? 1 : 0;
   }
   fs::remove(path);
+  RecordProperty("accepted", accepted);
   EXPECT_GT(accepted, pexora::test::mutantCount / 30);
   EXPECT_LT(accepted, pexora::test::mutantCount * 9 / 10);
 }
