@@ -737,7 +737,7 @@ bool finite(const float* xyz)
 // The canonical form of the last shape's face set, as canonicalMesh() makes
 // it from the importer's poly data: non-finite points dropped, every -1 ends
 // a polygon (an empty one too), a last polygon may lack its -1.
-std::optional<PlainFaceSet> canonicalFaceSet(const Geometry& geometry)
+std::optional<PlainFaceSet> canonicalFaceSet(Geometry& geometry)
 {
   const size_t pointCount = geometry.points.size() / 3;
   if (pointCount == 0 || pointCount > static_cast<size_t>(std::numeric_limits<std::int32_t>::max() / 3))
@@ -747,14 +747,26 @@ std::optional<PlainFaceSet> canonicalFaceSet(const Geometry& geometry)
   PlainFaceSet result;
   CanonicalMesh& mesh = result.mesh;
   std::vector<std::int32_t> newIds(pointCount, droppedPoint);
-  mesh.points.reserve(geometry.points.size());
+  std::int32_t kept = 0;
   for (size_t i = 0; i < pointCount; ++i)
   {
-    const float* xyz = &geometry.points[3 * i];
-    if (finite(xyz))
+    newIds[i] = finite(&geometry.points[3 * i]) ? kept++ : droppedPoint;
+  }
+  // Usually every point is kept, and the lists move over as they are.
+  const bool allKept = static_cast<size_t>(kept) == pointCount;
+  if (allKept)
+  {
+    mesh.points = std::move(geometry.points);
+  }
+  else
+  {
+    mesh.points.reserve(3 * static_cast<size_t>(kept));
+    for (size_t i = 0; i < pointCount; ++i)
     {
-      newIds[i] = static_cast<std::int32_t>(mesh.pointCount());
-      mesh.points.insert(mesh.points.end(), xyz, xyz + 3);
+      if (newIds[i] != droppedPoint)
+      {
+        mesh.points.insert(mesh.points.end(), &geometry.points[3 * i], &geometry.points[3 * i] + 3);
+      }
     }
   }
 
@@ -766,12 +778,16 @@ std::optional<PlainFaceSet> canonicalFaceSet(const Geometry& geometry)
     {
       return std::nullopt;
     }
-    bool usable = geometry.normals.size() == geometry.points.size();
+    bool usable = geometry.normals.size() == 3 * pointCount;
     for (size_t i = 0; usable && i < pointCount; ++i)
     {
       usable = newIds[i] == droppedPoint || finite(&geometry.normals[3 * i]);
     }
-    if (usable)
+    if (usable && allKept)
+    {
+      mesh.normals = std::move(geometry.normals);
+    }
+    else if (usable)
     {
       mesh.normals.reserve(mesh.points.size());
       for (size_t i = 0; i < pointCount; ++i)
