@@ -851,8 +851,10 @@ std::optional<PlainFaceSet> readPlainFaceSet(std::string_view text)
     return std::nullopt;
   }
   // The importer reorders points after a normalIndex that differs from the
-  // coordIndex; one equal to it changes nothing.
-  if ((last.seen & Geometry::NormalIndex) && last.normalIndex != last.coordIndex)
+  // coordIndex, or that goes with more or fewer normals than points; one
+  // equal to it, with one normal per point, changes nothing.
+  if ((last.seen & Geometry::NormalIndex) &&
+    (last.normalIndex != last.coordIndex || last.normals.size() != last.points.size()))
   {
     return std::nullopt;
   }

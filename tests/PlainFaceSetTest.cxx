@@ -218,6 +218,66 @@ std::string soundness(const pexora::CanonicalMesh& mesh)
   return mesh.drawable() ? std::string() : "nothing to draw";
 }
 
+// Seeded plain files of the kinds the fast reader takes, with what varies
+// in real ones: number forms (".5", "-0", "1e39", "1e-400"), commas and
+// line breaks between elements, ids past the end, empty faces, a last face
+// without its -1, normals that do or do not match, shapes before the last.
+std::string generatedFaceSet(std::mt19937& random)
+{
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  const char* const numbers[] = { "0", "-0", "1", ".5", "-.25", "10.125", "3e2", "-7.5E-1",
+    "1e39", "-1e39", "1e-400", "1e999", "123456.789", "0.1000000000000000055511151231257827" };
+  const auto number = [&] {
+    return std::string(pick(6) == 0 ? numbers[pick(14)] : std::to_string(pick(2001) - 1000));
+  };
+  const auto separator = [&] {
+    const char* const forms[] = { " ", ", ", ",", "\n", " ,\n", ",, " };
+    return std::string(forms[pick(6)]);
+  };
+  const auto triples = [&](int count) {
+    std::string text = "[";
+    for (int i = 0; i < count; ++i)
+    {
+      text += separator() + number() + " " + number() + " " + number();
+    }
+    return text + separator() + "]";
+  };
+  std::string text = "#VRML V2.0 utf8\n";
+  const int shapes = 1 + pick(3);
+  for (int shape = 0; shape < shapes; ++shape)
+  {
+    const int points = 1 + pick(12);
+    std::string faceSet = "coord Coordinate { point " + triples(points) + " }\n";
+    if (pick(2) == 0)
+    {
+      faceSet += "normal Normal { vector " + triples(pick(3) == 0 ? 1 + pick(12) : points) + " }\n";
+    }
+    if (pick(4) == 0)
+    {
+      faceSet += "color Color { color " + triples(1 + pick(5)) + " }\n";
+    }
+    std::string ids = "[";
+    const int idCount = pick(30);
+    for (int i = 0; i < idCount; ++i)
+    {
+      const int kind = pick(20);
+      const int id = kind == 0 ? -1 - pick(3) : kind == 1 ? points + pick(3) : pick(points);
+      ids += separator() + std::to_string(id) + (pick(3) == 0 ? separator() + "-1" : "");
+    }
+    ids += separator() + "]";
+    faceSet += "coordIndex " + ids + "\n";
+    if (pick(6) == 0)
+    {
+      faceSet += "normalIndex " + ids + "\n";
+    }
+    const std::string geometry = "Shape {\n" +
+      std::string(pick(3) == 0 ? "appearance Appearance { material Material { diffuseColor 1 0 0 } }\n" : "") +
+      "geometry IndexedFaceSet {\n" + faceSet + "}\n}\n";
+    text += pick(3) == 0 ? "Transform { translation 1 2 3 children [\n" + geometry + "] }\n" : geometry;
+  }
+  return text;
+}
+
 // The text the worker would give the importer for a file (inflated, its
 // byte-order mark dropped), or empty when the worker would not import it.
 std::string importPathOf(const std::string& file)
@@ -359,5 +419,25 @@ TEST(PlainFaceSet, AgreesWithTheImporterOnMutants)
   RecordProperty("accepted", accepted);
   EXPECT_GT(accepted, pexora::test::mutantCount / 30);
   EXPECT_LT(accepted, pexora::test::mutantCount * 9 / 10);
+}
+
+TEST(PlainFaceSet, AgreesWithTheImporterOnGeneratedFaceSets)
+{
+  std::mt19937 random(pexora::test::mutationSeed);
+  const std::string path =
+    (fs::temp_directory_path() / ("pexora-plain-generated-" + std::to_string(getpid()) + ".wrl")).string();
+  int accepted = 0;
+  const int files = 300;
+  for (int i = 0; i < files; ++i)
+  {
+    const std::string text = generatedFaceSet(random);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    const Verdict verdict = compareReaders(path);
+    EXPECT_EQ(verdict.difference, "") << "file " << i << ":\n" << text;
+    accepted += verdict.accepted ? 1 : 0;
+  }
+  fs::remove(path);
+  RecordProperty("accepted", accepted);
+  EXPECT_GT(accepted, files / 5);
 }
 }
