@@ -851,10 +851,13 @@ std::optional<PlainFaceSet> readPlainFaceSet(std::string_view text)
     return std::nullopt;
   }
   // The importer reorders points after a normalIndex that differs from the
-  // coordIndex, or that goes with more or fewer normals than points; one
-  // equal to it, with one normal per point, changes nothing.
+  // coordIndex, or that goes with more or fewer normals than points, and
+  // loses them all beside texture coordinates; one equal to the coordIndex,
+  // with one normal per point and neither colours nor texture coordinates,
+  // changes nothing.
   if ((last.seen & Geometry::NormalIndex) &&
-    (last.normalIndex != last.coordIndex || last.normals.size() != last.points.size()))
+    (last.normalIndex != last.coordIndex || last.normals.size() != last.points.size() ||
+      (last.seen & (Geometry::TexCoord | Geometry::ColorNode))))
   {
     return std::nullopt;
   }

@@ -270,9 +270,19 @@ std::string generatedFaceSet(std::mt19937& random)
     {
       faceSet += "normalIndex " + ids + "\n";
     }
-    const std::string geometry = "Shape {\n" +
+    const char* const flags[] = { "", "ccw FALSE\n", "solid FALSE convex FALSE\n", "creaseAngle 1.5\n",
+      "normalPerVertex TRUE colorPerVertex TRUE\n",
+      "texCoord TextureCoordinate { point [ 0 0, 1 0 # a comment\n 1 1 ] }\n" };
+    faceSet += flags[pick(6)];
+    const char* const kinds[] = { "IndexedFaceSet", "IndexedFaceSet", "IndexedFaceSet", "IndexedLineSet" };
+    const std::string kind = shape + 1 < shapes ? kinds[pick(4)] : "IndexedFaceSet";
+    const std::string geometry = (pick(4) == 0 ? "DEF Named" + std::to_string(shape) + " " : "") + "Shape {\n" +
       std::string(pick(3) == 0 ? "appearance Appearance { material Material { diffuseColor 1 0 0 } }\n" : "") +
-      "geometry IndexedFaceSet {\n" + faceSet + "}\n}\n";
+      "geometry " + kind + " {\n" + (kind == "IndexedLineSet" ? "coord Coordinate { point " + triples(points) +
+      " }\ncoordIndex " + ids + "\n" : faceSet) + "}\n}\n";
+    const char* const neighbours[] = { "", "Viewpoint { position 0 0 10 description \"view\" }\n",
+      "DirectionalLight { direction 0 0 -1 }\n", "Background { skyColor [ 1 1 1 ] }\n" };
+    text += neighbours[pick(4)];
     text += pick(3) == 0 ? "Transform { translation 1 2 3 children [\n" + geometry + "] }\n" : geometry;
   }
   return text;
@@ -427,7 +437,7 @@ TEST(PlainFaceSet, AgreesWithTheImporterOnGeneratedFaceSets)
   const std::string path =
     (fs::temp_directory_path() / ("pexora-plain-generated-" + std::to_string(getpid()) + ".wrl")).string();
   int accepted = 0;
-  const int files = 300;
+  const int files = 500;
   for (int i = 0; i < files; ++i)
   {
     const std::string text = generatedFaceSet(random);
