@@ -852,9 +852,9 @@ std::optional<PlainFaceSet> readPlainFaceSet(std::string_view text)
   }
   // The importer reorders points after a normalIndex that differs from the
   // coordIndex, or that goes with more or fewer normals than points, and
-  // loses them all beside texture coordinates; one equal to the coordIndex,
-  // with one normal per point and neither colours nor texture coordinates,
-  // changes nothing.
+  // loses them all beside fewer texture coordinates than points; one equal
+  // to the coordIndex, with one normal per point and neither colours nor
+  // texture coordinates, changes nothing.
   if ((last.seen & Geometry::NormalIndex) &&
     (last.normalIndex != last.coordIndex || last.normals.size() != last.points.size() ||
       (last.seen & (Geometry::TexCoord | Geometry::ColorNode))))

@@ -330,6 +330,7 @@ const struct
   { "plain/normal_index_then_shape.wrl", false },
   { "plain/points_of_previous_shape.wrl", false },
   { "plain/trailing_dot.wrl", false },
+  { "plain/normal_index_tex_coord.wrl", false },
   { "damaged/empty_faces.wrl", true },
   { "damaged/index_past_end.wrl", false },
   { "damaged/no_points.wrl", false },
