@@ -174,15 +174,22 @@ public:
     {
       return false;
     }
-    while (this->skip() && this->At < this->End)
+    for (;;)
     {
+      if (!this->skip())
+      {
+        return false;
+      }
+      if (this->At == this->End)
+      {
+        shapes = this->Shapes;
+        return true;
+      }
       if (!this->child(0))
       {
         return false;
       }
     }
-    shapes = this->Shapes;
-    return this->At == this->End;
   }
 
 private:
