@@ -25,29 +25,6 @@ bool finite3(const double xyz[3])
     std::isfinite(static_cast<float>(xyz[2]));
 }
 
-// How many different ids a cell holds, at least up to `minimum`; most cells
-// are triangles, which need no sorting.
-std::size_t distinctIds(const std::vector<std::int32_t>& cell, std::vector<std::int32_t>& scratch)
-{
-  if (cell.size() <= 3)
-  {
-    std::size_t count = cell.empty() ? 0 : 1;
-    for (std::size_t i = 1; i < cell.size(); ++i)
-    {
-      bool repeated = false;
-      for (std::size_t j = 0; j < i; ++j)
-      {
-        repeated = repeated || cell[i] == cell[j];
-      }
-      count += repeated ? 0 : 1;
-    }
-    return count;
-  }
-  scratch.assign(cell.begin(), cell.end());
-  std::sort(scratch.begin(), scratch.end());
-  return static_cast<std::size_t>(std::unique(scratch.begin(), scratch.end()) - scratch.begin());
-}
-
 // Copies the cells whose ids all name kept points and that hold at least
 // `minimum` distinct points; counts the others.
 void copyCells(vtkCellArray* cells, const std::vector<std::int32_t>& newIds, std::size_t minimum,
@@ -105,6 +82,28 @@ void stripsToTriangles(vtkCellArray* strips, vtkCellArray* triangles)
     }
   }
 }
+}
+
+// Most cells are triangles, which need no sorting.
+std::size_t distinctIds(const std::vector<std::int32_t>& cell, std::vector<std::int32_t>& scratch)
+{
+  if (cell.size() <= 3)
+  {
+    std::size_t count = cell.empty() ? 0 : 1;
+    for (std::size_t i = 1; i < cell.size(); ++i)
+    {
+      bool repeated = false;
+      for (std::size_t j = 0; j < i; ++j)
+      {
+        repeated = repeated || cell[i] == cell[j];
+      }
+      count += repeated ? 0 : 1;
+    }
+    return count;
+  }
+  scratch.assign(cell.begin(), cell.end());
+  std::sort(scratch.begin(), scratch.end());
+  return static_cast<std::size_t>(std::unique(scratch.begin(), scratch.end()) - scratch.begin());
 }
 
 CanonicalMesh canonicalMesh(vtkPolyData* geometry, CanonicalLosses* losses)

@@ -43,6 +43,10 @@ struct CanonicalLosses
   bool normals = false;      // normals present but not exactly one finite normal per point
 };
 
+// How many different ids a cell holds: a canonical line needs two, a
+// polygon three.
+std::size_t distinctIds(const std::vector<std::int32_t>& cell, std::vector<std::int32_t>& scratch);
+
 // The canonical form of what VTK's importer gave. Triangle strips become
 // triangles; colours, texture coordinates and other arrays are left behind.
 CanonicalMesh canonicalMesh(vtkPolyData* geometry, CanonicalLosses* losses = nullptr);

@@ -6,6 +6,7 @@
 #include "ImportFailure.h"
 #include "MeshFile.h"
 #include "ModelSource.h"
+#include "PlainFaceSet.h"
 #include "VrmlImport.h"
 #include "WorkerChannel.h"
 
@@ -16,6 +17,7 @@
 #include <iostream>
 #include <malloc.h>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -126,39 +128,74 @@ void sendCoarse(int socket, SentMeshes& sent, const std::string& fileName, const
   }
 }
 
-// Imports once; on success sends the shape and keeps it for its coarse copy.
-// Returns the reason when nothing was sent.
-std::string importAndSend(int socket, int capture, const std::string& importPath,
-  const std::string& fileName, SentMeshes& sent, const GeometryCache& cache)
+// The canonical geometry of the file at `importPath`, or why there is none.
+struct ReadGeometry
 {
-  GeometryCache::Key key = cache.keyOf(fileName);
+  CanonicalMesh mesh;
+  CanonicalLosses losses;
+  std::string reason;
+};
+
+ReadGeometry importedGeometry(int capture, const std::string& importPath)
+{
+  ReadGeometry read;
   const ImportedShape shape = importLastShape(importPath);
   if (shape.outcome == ImportedShape::NoActor)
   {
-    return importReason(captured(capture), "it holds no shape");
+    read.reason = importReason(captured(capture), "it holds no shape");
+    return read;
   }
-  CanonicalLosses losses;
-  CanonicalMesh mesh = canonicalMesh(shape.geometry, &losses);
-  if (shape.outcome == ImportedShape::NoGeometry || mesh.pointCount() == 0)
+  read.mesh = canonicalMesh(shape.geometry, &read.losses);
+  if (shape.outcome == ImportedShape::NoGeometry || read.mesh.pointCount() == 0)
   {
-    return importReason(captured(capture),
+    read.reason = importReason(captured(capture),
       shape.outcome == ImportedShape::NoGeometry ? "its last shape has no geometry"
                                                  : "its last shape has no points");
   }
-  if (!mesh.drawable())
+  else if (!read.mesh.drawable())
   {
-    return losses.cells > 0 ? "nothing drawable is left after leaving out its damaged faces"
-                            : "its last shape has no faces, lines or points to draw";
+    read.reason = read.losses.cells > 0 ? "nothing drawable is left after leaving out its damaged faces"
+                                        : "its last shape has no faces, lines or points to draw";
   }
-  const std::string warning = lossWarning(losses);
-  const int meshFd = meshMemory(mesh, warning);
+  return read;
+}
+
+// Reads once; on success sends the shape and keeps it for its coarse copy.
+// Returns the reason when nothing was sent. With `plainFirst`, a file of the
+// plain kind is read by the project's own reader, which gives the same mesh
+// several times faster; any other goes to VTK's importer.
+std::string importAndSend(int socket, int capture, const std::string& importPath,
+  const std::string& fileName, SentMeshes& sent, const GeometryCache& cache, bool plainFirst)
+{
+  GeometryCache::Key key = cache.keyOf(fileName);
+  std::optional<PlainFaceSet> plain;
+  if (plainFirst)
+  {
+    plain = readPlainFaceSetFile(importPath);
+  }
+  ReadGeometry read;
+  if (plain)
+  {
+    read.mesh = std::move(plain->mesh);
+    read.losses = plain->losses;
+  }
+  else
+  {
+    read = importedGeometry(capture, importPath);
+  }
+  if (!read.reason.empty())
+  {
+    return read.reason;
+  }
+  const std::string warning = lossWarning(read.losses);
+  const int meshFd = meshMemory(read.mesh, warning);
   if (meshFd < 0)
   {
     return "no memory to pass its geometry on";
   }
   sendOrExit(socket, Reply::Shape, warning, meshFd);
   close(meshFd);
-  sent[fileName] = SentMesh{ std::move(mesh), warning, std::move(key) };
+  sent[fileName] = SentMesh{ std::move(read.mesh), warning, std::move(key) };
   return std::string();
 }
 
@@ -177,7 +214,8 @@ void readModel(int socket, int capture, Request request, const std::string& file
     sendOrExit(socket, Reply::NoRewrite, std::string());
     return;
   }
-  const std::string reason = importAndSend(socket, capture, source.importPath, fileName, sent, cache);
+  const std::string reason =
+    importAndSend(socket, capture, source.importPath, fileName, sent, cache, !rewrite);
   if (reason.empty())
   {
     return;
@@ -197,7 +235,7 @@ void readModel(int socket, int capture, Request request, const std::string& file
     sendOrExit(socket, Reply::Refused, rewritten.problem);
     return;
   }
-  if (!importAndSend(socket, capture, rewritten.importPath, fileName, sent, cache).empty())
+  if (!importAndSend(socket, capture, rewritten.importPath, fileName, sent, cache, false).empty())
   {
     sendOrExit(socket, Reply::Failed, reason);
   }

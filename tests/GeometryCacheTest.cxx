@@ -78,6 +78,9 @@ std::string inChild(const std::function<std::string()>& check)
   {
     return "no pipe";
   }
+  // A pruning thread of an earlier loader would not exist in the child,
+  // whose loaders would wait for it for ever.
+  pexora::waitForBackgroundPruning();
   const pid_t child = fork();
   if (child == 0)
   {

@@ -2,6 +2,7 @@
 #include "CanonicalMesh.h"
 #include "MeshFile.h"
 #include "ModelLoader.h"
+#include "Mutations.h"
 #include "VrmlImport.h"
 
 #include <vtkActor.h>
@@ -12,11 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -25,8 +24,8 @@ namespace
 {
 namespace fs = std::filesystem;
 
-constexpr unsigned seed = 20261216;
-constexpr int mutantCount = 300;
+using pexora::test::mutantCount;
+using pexora::test::mutationSeed;
 
 std::string slurp(const std::string& path)
 {
@@ -34,44 +33,6 @@ std::string slurp(const std::string& path)
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-// One to three random edits of the kinds that real damage and odd exporters
-// make: cut, doubled or overwritten stretches, stray tokens, an early end.
-std::string mutate(std::string text, std::mt19937& random)
-{
-  static const std::array<const char*, 14> tokens = { "-1", "[", "]", "{", "}", ",", "\t", "\n",
-    "1e39", "nan", "-2147483649", "DEF A", "USE A", "PROTO P [ field SFFloat f 1 ] { }" };
-  std::uniform_int_distribution<int> edits(1, 3);
-  const int editCount = edits(random);
-  for (int edit = 0; edit < editCount && !text.empty(); ++edit)
-  {
-    std::uniform_int_distribution<size_t> at(0, text.size() - 1);
-    const size_t from = at(random);
-    const size_t length = std::min<size_t>(text.size() - from, 1 + random() % 24);
-    switch (random() % 5)
-    {
-      case 0:
-        text.erase(from, length);
-        break;
-      case 1:
-        text.insert(from, text.substr(from, length));
-        break;
-      case 2:
-        for (size_t i = from; i < from + length; ++i)
-        {
-          text[i] = static_cast<char>(random() % 256);
-        }
-        break;
-      case 3:
-        text.insert(from, std::string(" ") + tokens[random() % tokens.size()] + " ");
-        break;
-      default:
-        text.resize(from);
-        break;
-    }
-  }
-  return text;
 }
 
 bool oneClearLine(const std::string& text)
@@ -104,12 +65,12 @@ TEST_F(Mutants, GiveCanonicalGeometryOrAReason)
 {
   const std::string base = slurp(std::string(PEXORA_TEST_DATA_DIR) + "/mutation_base.wrl");
   ASSERT_FALSE(base.empty());
-  std::mt19937 random(seed);
+  std::mt19937 random(mutationSeed);
   std::vector<std::string> files;
   for (int i = 0; i < mutantCount; ++i)
   {
     files.push_back((this->folder / ("mutant-" + std::to_string(i) + ".wrl")).string());
-    std::ofstream(files.back(), std::ios::binary) << mutate(base, random);
+    std::ofstream(files.back(), std::ios::binary) << pexora::test::mutate(base, random);
   }
 
   vtkNew<vtkRenderer> renderer;
@@ -176,7 +137,7 @@ TEST_F(Mutants, DamagedMeshFilesAreRefusedOrSound)
   ASSERT_EQ(pread(original, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
   close(original);
 
-  std::mt19937 random(seed);
+  std::mt19937 random(mutationSeed);
   int refused = 0;
   for (int i = 0; i < mutantCount; ++i)
   {
