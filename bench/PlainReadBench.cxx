@@ -6,6 +6,7 @@
 //   and one barrel, from the folder of the built viewer)
 #include "CanonicalMesh.h"
 #include "PlainFaceSet.h"
+#include "Stopwatch.h"
 #include "VrmlImport.h"
 
 #include <vtkPolyData.h>
@@ -19,10 +20,7 @@
 
 namespace
 {
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
 struct Figures
 {

@@ -6,6 +6,7 @@
 #include "EventPlayback.h"
 #include "PointerNames.h"
 #include "Scene.h"
+#include "Stopwatch.h"
 
 #include <vtkMapper.h>
 #include <vtkPolyData.h>
@@ -18,10 +19,7 @@
 
 namespace
 {
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
 struct Grid
 {

@@ -5,6 +5,7 @@
 // and rewriting the variant; the import of the rewrite from a memory file.
 // Nothing is asserted: it prints figures.
 #include "ModelText.h"
+#include "Stopwatch.h"
 #include "VrmlImport.h"
 #include "VrmlRewrite.h"
 
@@ -22,10 +23,7 @@
 
 namespace
 {
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using bench::secondsSince;
 
 // Lines that hold one point ("x y z,") get commas or tabs between the numbers.
 std::string commaTabVariant(const std::string& text)
