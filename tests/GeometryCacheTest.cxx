@@ -133,19 +133,25 @@ protected:
   std::vector<pexora::ModelLoader::Result> readAll(bool* usedWorkers = nullptr)
   {
     std::vector<pexora::ModelLoader::Result> results;
-    pexora::ModelLoader loader(this->models, {}, 0, this->cache);
-    if (usedWorkers)
     {
-      *usedWorkers = !noChildren();
+      pexora::ModelLoader loader(this->models, {}, 0, this->cache);
+      if (usedWorkers)
+      {
+        *usedWorkers = !noChildren();
+      }
+      for (const std::string& model : this->models)
+      {
+        results.push_back(loader.take(model));
+      }
+      for (const std::string& model : this->models)
+      {
+        loader.takeCoarse(model);
+      }
     }
-    for (const std::string& model : this->models)
-    {
-      results.push_back(loader.take(model));
-    }
-    for (const std::string& model : this->models)
-    {
-      loader.takeCoarse(model);
-    }
+    // The start's pruning, which its loader leaves running, is over before
+    // a test ages or counts entries: a late one would prune what the test
+    // has just aged, after the next start marked it used.
+    pexora::waitForBackgroundPruning();
     return results;
   }
 
