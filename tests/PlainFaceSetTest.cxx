@@ -64,7 +64,10 @@ bool take(const std::string& bytes, size_t& at, std::vector<T>& values)
     return false;
   }
   values.resize(count);
-  std::memcpy(values.data(), bytes.data() + at, count * sizeof(T));
+  if (count > 0) // an empty vector's data() may be null, which memcpy must never get
+  {
+    std::memcpy(values.data(), bytes.data() + at, count * sizeof(T));
+  }
   at += count * sizeof(T);
   return true;
 }
@@ -137,7 +140,8 @@ Imported importerPath(const std::string& importPath)
 template <typename T>
 bool sameBits(const std::vector<T>& a, const std::vector<T>& b)
 {
-  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+  return a.size() == b.size() &&
+    (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
 }
 
 // Empty when the fast reader refused the file or agrees with the importer
