@@ -291,8 +291,9 @@ void ModelLoader::assignWork()
   }
 }
 
-// Waits up to `longest` for any worker to send, to end or to run out of time.
-void ModelLoader::pump(std::chrono::milliseconds longest)
+// Waits up to `longest` for any worker to send, to end or to run out of time,
+// or for `wakeFd` to become readable.
+void ModelLoader::pump(std::chrono::milliseconds longest, int wakeFd)
 {
   std::vector<pollfd> polled;
   std::vector<Worker*> polledWorkers;
@@ -310,13 +311,18 @@ void ModelLoader::pump(std::chrono::milliseconds longest)
   {
     return;
   }
+  if (wakeFd >= 0)
+  {
+    // Last, so that the workers' entries keep their indices.
+    polled.push_back({ wakeFd, POLLIN, 0 });
+  }
   const auto wait = std::chrono::ceil<std::chrono::milliseconds>(wakeUp - Clock::now());
   if (poll(polled.data(), polled.size(), static_cast<int>(std::max<long>(0, wait.count()))) < 0 &&
     errno != EINTR)
   {
     return;
   }
-  for (size_t i = 0; i < polled.size(); ++i)
+  for (size_t i = 0; i < polledWorkers.size(); ++i)
   {
     Worker& worker = *polledWorkers[i];
     if (polled[i].revents & (POLLIN | POLLHUP | POLLERR))
@@ -448,15 +454,20 @@ void ModelLoader::waitFor(size_t index)
   {
     waited = true;
     this->assignWork();
+    if (this->WaitHook)
+    {
+      this->WaitHook();
+    }
+    std::chrono::milliseconds longest = this->WaitHook ? this->WaitHookInterval : std::chrono::seconds(1);
     if (!this->Report)
     {
-      this->pump(std::chrono::seconds(1));
+      this->pump(longest, this->WakeFd);
       continue;
     }
     // Short polls, so that reports keep their pace while a large file is read.
     const Clock::time_point now = Clock::now();
-    this->pump(std::max(std::chrono::milliseconds(0),
-      std::chrono::ceil<std::chrono::milliseconds>(this->NextReport - now)));
+    longest = std::min(longest, std::chrono::ceil<std::chrono::milliseconds>(this->NextReport - now));
+    this->pump(std::max(std::chrono::milliseconds(0), longest), this->WakeFd);
     if (Clock::now() >= this->NextReport && this->Files[index].state != File::Done)
     {
       this->NextReport = Clock::now() + this->ReportInterval;
@@ -471,6 +482,14 @@ void ModelLoader::waitFor(size_t index)
       this->Report(progress);
     }
   }
+}
+
+void ModelLoader::whileWaiting(
+  int wakeFd, std::function<void()> hook, std::chrono::milliseconds interval)
+{
+  this->WakeFd = hook ? wakeFd : -1;
+  this->WaitHook = std::move(hook);
+  this->WaitHookInterval = interval;
 }
 
 void ModelLoader::reportProgress(ProgressReport report, std::chrono::milliseconds interval)
@@ -529,5 +548,15 @@ vtkSmartPointer<vtkPolyData> ModelLoader::takeCoarse(const std::string& name)
   }
   this->assignWork();
   return std::move(found->coarse);
+}
+
+bool ModelLoader::coarseReady(const std::string& name)
+{
+  this->assignWork();
+  this->pump(std::chrono::milliseconds(0));
+  this->assignWork();
+  auto found = std::find_if(this->Files.rbegin(), this->Files.rend(),
+    [&name](const File& file) { return file.name == name && file.state == File::Taken; });
+  return found == this->Files.rend() || found->coarseDone;
 }
 }

@@ -72,6 +72,15 @@ public:
   // The decimated copy of the geometry last taken for this file name; waits
   // for it. Null when there is none.
   vtkSmartPointer<vtkPolyData> takeCoarse(const std::string& file);
+  // Whether takeCoarse() would return at once. Reads what the workers have
+  // sent and gives them their next work, without waiting.
+  bool coarseReady(const std::string& file);
+
+  // While take() waits, `hook` is called at once whenever `wakeFd` becomes
+  // readable, and at least every `interval`: a window whose display
+  // connection is `wakeFd` answers its input while a file is read. The hook
+  // must not call the loader. An empty function ends it.
+  void whileWaiting(int wakeFd, std::function<void()> hook, std::chrono::milliseconds interval);
 
   // While take() waits, `report` is called at most every `interval`, and once
   // more when a wait ends with every file in; never while nothing is waited
@@ -88,7 +97,7 @@ private:
   void addFile(const std::string& name, bool first);
   void assignWork();
   bool startWorker(Worker& worker);
-  void pump(std::chrono::milliseconds longest);
+  void pump(std::chrono::milliseconds longest, int wakeFd = -1);
   void waitFor(size_t index);
   void receive(Worker& worker);
   void workerLost(Worker& worker, bool timedOut);
@@ -105,6 +114,9 @@ private:
   ProgressReport Report;
   std::chrono::milliseconds ReportInterval{ 0 };
   Clock::time_point NextReport;
+  int WakeFd = -1;
+  std::function<void()> WaitHook;
+  std::chrono::milliseconds WaitHookInterval{ 0 };
 };
 }
 

@@ -94,9 +94,14 @@ void Desk::Execute(vtkObject* caller, unsigned long eventId, void*)
   }
 }
 
+vtkSmartPointer<Desk> makeDesk()
+{
+  return vtkSmartPointer<Desk>::New();
+}
+
 vtkSmartPointer<Desk> attachDesk(Scene& scene)
 {
-  vtkNew<Desk> desk;
+  vtkSmartPointer<Desk> desk = scene.desk ? scene.desk : makeDesk();
   desk->help.addTo(scene.renderer);
   desk->figures.addTo(scene.renderer);
 

@@ -36,8 +36,11 @@ private:
   Desk();
 };
 
+vtkSmartPointer<Desk> makeDesk();
+
 // Adds the help panel and the legend to the scene, binds the keys and takes
-// the scene's camera as it is now as the start camera.
+// the scene's camera as it is now as the start camera. Takes the scene's desk
+// if it has one already.
 vtkSmartPointer<Desk> attachDesk(Scene& scene);
 
 // Takes the models' geometry as the scene draws it in a still frame and

@@ -84,6 +84,11 @@ HelpPanel::HelpPanel()
   this->Hint->GetTextProperty()->SetVerticalJustificationToTop();
 }
 
+void HelpPanel::addHintTo(vtkRenderer* renderer)
+{
+  renderer->AddActor2D(this->Hint);
+}
+
 void HelpPanel::addTo(vtkRenderer* renderer)
 {
   renderer->AddActor2D(this->Hint);

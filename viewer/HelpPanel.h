@@ -14,6 +14,8 @@ public:
 
   // The hint and the panel.
   void addTo(vtkRenderer* renderer);
+  // The hint alone, for the frames before the scene is complete.
+  void addHintTo(vtkRenderer* renderer);
 
   vtkTextActor* hint() const { return this->Hint; }
 

@@ -1,6 +1,7 @@
 #include "LevelOfDetail.h"
 
 #include <vtkActor.h>
+#include <vtkInteractorObserver.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
@@ -10,38 +11,83 @@
 
 namespace pexora
 {
-void LevelOfDetail::watch(vtkActor* model, CoarseSource coarse)
+void LevelOfDetail::watch(vtkActor* model, CoarseSource coarse, CoarseReady ready)
 {
-  this->Models.push_back({ model, model->GetMapper(), std::move(coarse), nullptr });
+  this->Models.push_back({ model, model->GetMapper(), std::move(coarse), std::move(ready), nullptr });
 }
 
-// The full mapper when the model has no decimated copy.
-vtkMapper* LevelOfDetail::coarseMapper(Model& model)
+void LevelOfDetail::take(Model& model)
 {
-  if (model.source)
+  vtkSmartPointer<vtkPolyData> geometry = model.source();
+  // Asked once: the source may hold the loader and its workers.
+  model.source = nullptr;
+  model.ready = nullptr;
+  if (geometry)
   {
-    vtkSmartPointer<vtkPolyData> geometry = model.source();
-    // Asked once: the source may hold the loader and its workers.
-    model.source = nullptr;
-    if (geometry)
-    {
-      model.coarse = vtkSmartPointer<vtkPolyDataMapper>::New();
-      model.coarse->SetInputData(geometry);
-      model.coarse->ScalarVisibilityOff();
-    }
+    model.coarse = vtkSmartPointer<vtkPolyDataMapper>::New();
+    model.coarse->SetInputData(geometry);
+    model.coarse->ScalarVisibilityOff();
   }
-  return model.coarse ? model.coarse.Get() : model.full.Get();
 }
 
 void LevelOfDetail::prepare()
 {
   for (Model& model : this->Models)
   {
-    this->coarseMapper(model);
+    if (model.source)
+    {
+      this->take(model);
+    }
   }
 }
 
-void LevelOfDetail::Execute(vtkObject* caller, unsigned long, void*)
+bool LevelOfDetail::poll()
+{
+  bool all = true;
+  for (Model& model : this->Models)
+  {
+    if (model.source && (!model.ready || model.ready()))
+    {
+      this->take(model);
+    }
+    all = all && !model.source;
+  }
+  return all;
+}
+
+// A new one-shot timer for each look until every copy is in, so that no
+// timer is left afterwards (VTK 9.1's X interactor crashes when a timer is
+// destroyed from its own tick). Observed on the style, which hands its timer
+// events on while a mouse button is held.
+void LevelOfDetail::follow(vtkRenderWindowInteractor* interactor)
+{
+  if (this->poll())
+  {
+    return;
+  }
+  this->Interactor = interactor;
+  if (vtkInteractorObserver* style = interactor->GetInteractorStyle())
+  {
+    style->AddObserver(vtkCommand::TimerEvent, this);
+  }
+  this->Timer = interactor->CreateOneShotTimer(pollMilliseconds);
+}
+
+void LevelOfDetail::Execute(vtkObject* caller, unsigned long eventId, void* callData)
+{
+  if (eventId != vtkCommand::TimerEvent)
+  {
+    this->onFrame(caller);
+    return;
+  }
+  if (!callData || !this->Timer || *static_cast<int*>(callData) != this->Timer)
+  {
+    return;
+  }
+  this->Timer = this->poll() ? 0 : this->Interactor->CreateOneShotTimer(pollMilliseconds);
+}
+
+void LevelOfDetail::onFrame(vtkObject* caller)
 {
   auto* renderer = static_cast<vtkRenderer*>(caller);
   vtkRenderWindow* window = renderer->GetRenderWindow();
@@ -58,7 +104,11 @@ void LevelOfDetail::Execute(vtkObject* caller, unsigned long, void*)
     {
       continue;
     }
-    vtkMapper* wanted = moving ? this->coarseMapper(model) : model.full.Get();
+    if (moving && model.source && (!model.ready || model.ready()))
+    {
+      this->take(model);
+    }
+    vtkMapper* wanted = moving && model.coarse ? model.coarse.Get() : model.full.Get();
     if (model.actor->GetMapper() != wanted)
     {
       model.actor->SetMapper(wanted);

@@ -11,28 +11,39 @@ class vtkActor;
 class vtkMapper;
 class vtkPolyData;
 class vtkPolyDataMapper;
+class vtkRenderWindowInteractor;
 
 namespace pexora
 {
 // Keeps frames cheap, as an observer of the renderer's start of each frame.
 // While the camera moves (the window asks for the interactor's interactive
 // update rate, as the trackball style does during a drag) the models are
-// drawn from decimated copies of their geometry, asked for at the first
-// moving frame (the loader's workers make them), and translucent surfaces are blended in one pass rather
+// drawn from decimated copies of their geometry, which the loader's workers
+// make after reading, and translucent surfaces are blended in one pass rather
 // than depth-peeled; still frames are drawn at full resolution and peeled,
-// in correct depth order. A model at opacity 0 is not drawn at all, instead
-// of being rasterised unseen in every translucent pass.
+// in correct depth order. A model whose copy is not there yet is drawn in
+// full: a moving frame never waits for a copy. A model at opacity 0 is not
+// drawn at all, instead of being rasterised unseen in every translucent pass.
 class LevelOfDetail : public vtkCommand
 {
 public:
   static LevelOfDetail* New() { return new LevelOfDetail; }
 
+  // How often the copies are looked for while the event loop runs.
+  static constexpr int pollMilliseconds = 50;
+
   using CoarseSource = std::function<vtkSmartPointer<vtkPolyData>()>;
+  using CoarseReady = std::function<bool()>;
   // The source gives the model's decimated copy, or null for none; it is
-  // asked once.
-  void watch(vtkActor* model, CoarseSource coarse);
-  // Takes the decimated copies now rather than at the first moving frame.
+  // asked once, when `ready` says it would answer at once.
+  void watch(vtkActor* model, CoarseSource coarse, CoarseReady ready);
+  // Waits for every decimated copy and takes it.
   void prepare();
+  // Takes the copies that are there, without waiting; true once every
+  // model's copy is taken.
+  bool poll();
+  // Takes the copies as they come while the interactor's event loop runs.
+  void follow(vtkRenderWindowInteractor* interactor);
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
 
 private:
@@ -41,11 +52,15 @@ private:
     vtkActor* actor; // not owned: the scene holds its actors
     vtkSmartPointer<vtkMapper> full;
     CoarseSource source;
+    CoarseReady ready;
     vtkSmartPointer<vtkPolyDataMapper> coarse;
   };
-  vtkMapper* coarseMapper(Model& model);
+  void take(Model& model);
+  void onFrame(vtkObject* renderer);
 
   std::vector<Model> Models;
+  vtkRenderWindowInteractor* Interactor = nullptr; // not owned: it outlives the loop
+  int Timer = 0;
 };
 }
 

@@ -5,6 +5,7 @@
 #include "LoadingProgress.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
+#include "ResponsiveInteractor.h"
 #include "SceneTables.h"
 
 #include <vtkAxes.h>
@@ -15,6 +16,7 @@
 #include <vtkTextProperty.h>
 #include <vtkVectorText.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 
@@ -22,31 +24,45 @@ namespace pexora
 {
 namespace
 {
-struct Volume
+// The longest a key waits while the files are read.
+constexpr std::chrono::milliseconds answerWhileReading{ 20 };
+
+// Asked to quit while the files are read, the viewer quits once they are
+// in, as it did when such a key waited for the event loop.
+class QuitRequest : public vtkCommand
 {
-  vtkSmartPointer<vtkActor> actor;
-  vtkSmartPointer<vtkProperty> property;
+public:
+  static QuitRequest* New() { return new QuitRequest; }
+  void Execute(vtkObject*, unsigned long, void*) override { this->requested = true; }
+  bool requested = false;
 };
 
-// Built here rather than by makeModelActor: the display modes need the
-// property, and all four colour terms are set so the lighting keeps the hue.
-Volume makeVolumeActor(const VolumeRow& row, ModelLoader& loader)
+// The display modes set the volumes' opacities from the window's first
+// appearance on, before their files are read: the properties come first.
+// All four colour terms are set so the lighting keeps the hue.
+vtkSmartPointer<vtkProperty> makeVolumeProperty(const VolumeRow& row)
 {
-  vtkNew<vtkPolyDataMapper> mapper;
-  vtkNew<vtkActor> actor;
-  mapper->SetInputData(readVrmlPolyData(row.file, loader));
-  mapper->ScalarVisibilityOff();
-  actor->SetMapper(mapper);
-
   vtkNew<vtkProperty> property;
   property->SetColor(row.color[0], row.color[1], row.color[2]);
   property->SetAmbientColor(row.color[0], row.color[1], row.color[2]);
   property->SetDiffuseColor(row.color[0], row.color[1], row.color[2]);
   property->SetSpecularColor(row.color[0], row.color[1], row.color[2]);
   property->SetOpacity(row.opacity);
+  return property;
+}
+
+// Built here rather than by makeModelActor: the display modes hold the
+// property.
+vtkSmartPointer<vtkActor> makeVolumeActor(const VolumeRow& row, vtkProperty* property, ModelLoader& loader)
+{
+  vtkNew<vtkPolyDataMapper> mapper;
+  vtkNew<vtkActor> actor;
+  mapper->SetInputData(readVrmlPolyData(row.file, loader));
+  mapper->ScalarVisibilityOff();
+  actor->SetMapper(mapper);
   actor->SetProperty(property);
   actor->AddPosition(0, 0, row.zOffset);
-  return { actor, property };
+  return actor;
 }
 
 vtkSmartPointer<vtkFollower> makeLabel(const LabelRow& row)
@@ -116,6 +132,18 @@ std::vector<std::string> modelFiles()
 
 namespace
 {
+std::vector<vtkActor*> modelActors(const Scene& scene)
+{
+  std::vector<vtkActor*> models;
+  for (const auto& barrel : scene.barrelActors)
+  {
+    models.push_back(barrel);
+  }
+  models.push_back(scene.deprivedActor);
+  models.push_back(scene.controlActor);
+  return models;
+}
+
 void addModels(Scene& scene, ModelLoader& loader)
 {
   for (const BarrelRow& row : barrelTable)
@@ -123,12 +151,13 @@ void addModels(Scene& scene, ModelLoader& loader)
     scene.barrelActors.push_back(makeModelActor(
       row.file, barrelColor[0], barrelColor[1], barrelColor[2], row.opacity, loader));
   }
-  Volume deprived = makeVolumeActor(deprivedVolume, loader);
-  scene.deprivedActor = deprived.actor;
-  scene.deprivedProperty = deprived.property;
-  Volume control = makeVolumeActor(controlVolume, loader);
-  scene.controlActor = control.actor;
-  scene.controlProperty = control.property;
+  scene.deprivedActor = makeVolumeActor(deprivedVolume, scene.deprivedProperty, loader);
+  scene.controlActor = makeVolumeActor(controlVolume, scene.controlProperty, loader);
+  // Still frames look for input before each model: they give way to it.
+  for (vtkActor* model : modelActors(scene))
+  {
+    abortStillFramesFor(scene.interactor, model->GetMapper());
+  }
 }
 
 // The renderer's props in their drawing order, models first.
@@ -198,11 +227,15 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   window->SetMultiSamples(0);
   scene.window = window;
 
-  vtkNew<vtkRenderWindowInteractor> interactor;
+  vtkSmartPointer<vtkRenderWindowInteractor> interactor = makeResponsiveInteractor();
   interactor->SetRenderWindow(window);
   scene.interactor = interactor;
 
+  scene.deprivedProperty = makeVolumeProperty(deprivedVolume);
+  scene.controlProperty = makeVolumeProperty(controlVolume);
   vtkNew<myEventClass> cycler;
+  cycler->deprivedProperty = scene.deprivedProperty;
+  cycler->controlProperty = scene.controlProperty;
   interactor->AddObserver(vtkCommand::MiddleButtonPressEvent, cycler, 0.0);
   scene.displayModeCycler = cycler;
 
@@ -223,6 +256,7 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   renderer->SetActiveCamera(camera);
 
   std::unique_ptr<LoadingProgress> progress;
+  vtkNew<QuitRequest> quitRequest;
   if (opening == WindowOpening::WhileLoading)
   {
     // Window, GL context, shaders and texts cost about as much as reading the
@@ -237,33 +271,37 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
     window->SetShowWindow(false);
     interactor->Initialize();
     window->SetShowWindow(true);
+    // The corner that says where help is, from the first frame on.
+    scene.desk = makeDesk();
+    scene.desk->help.addHintTo(renderer);
     window->Render();
     progress = std::make_unique<LoadingProgress>(renderer, window);
     progress->frameShown = std::move(progressShown);
     progress->follow(*sharedLoader);
+    // The window answers its input while the files are read: the display
+    // modes step, the camera turns. A quit waits for the files.
+    interactor->AddObserver(vtkCommand::ExitEvent, quitRequest);
+    sharedLoader->whileWaiting(
+      displayConnection(interactor), [interactor] { interactor->ProcessEvents(); }, answerWhileReading);
   }
 
   addModels(scene, *sharedLoader);
+  sharedLoader->whileWaiting(-1, {}, answerWhileReading);
+  interactor->RemoveObserver(quitRequest);
+  scene.quitWhileLoading = quitRequest->requested;
   // Its line is gone before the first frame.
   progress.reset();
-  cycler->deprivedProperty = scene.deprivedProperty;
-  cycler->controlProperty = scene.controlProperty;
   addProps(scene);
 
   // The workers send each decimated copy after its model; the loader lives
   // until the last copy is taken.
   vtkNew<LevelOfDetail> levelOfDetail;
-  std::vector<vtkActor*> models;
-  for (const auto& barrel : scene.barrelActors)
-  {
-    models.push_back(barrel);
-  }
-  models.push_back(scene.deprivedActor);
-  models.push_back(scene.controlActor);
+  const std::vector<vtkActor*> models = modelActors(scene);
   for (size_t i = 0; i < models.size(); ++i)
   {
     levelOfDetail->watch(
-      models[i], [sharedLoader, file = files[i]] { return sharedLoader->takeCoarse(file); });
+      models[i], [sharedLoader, file = files[i]] { return sharedLoader->takeCoarse(file); },
+      [sharedLoader, file = files[i]] { return sharedLoader->coarseReady(file); });
   }
   renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
   scene.levelOfDetail = levelOfDetail;
@@ -287,6 +325,15 @@ void showFirstFrame(Scene& scene)
   // Facing the camera before the first render: unturned, the vector text
   // would be seen exactly edge-on in the first frame.
   faceLabelsToCamera(scene);
-  scene.window->Render();
+  // Through the interactor once it runs, so that input that arrives during
+  // the frame is not kept waiting for it.
+  if (scene.interactor->GetInitialized())
+  {
+    scene.interactor->Render();
+  }
+  else
+  {
+    scene.window->Render();
+  }
 }
 }

@@ -45,6 +45,8 @@ struct Scene
   vtkSmartPointer<Desk> desk;
   // The name of the model under the resting pointer.
   vtkSmartPointer<PointerNames> pointerNames;
+  // The window was asked to close while the files were read.
+  bool quitWhileLoading = false;
 };
 
 // The 21 model files in start-up order: the barrels in table order, then the

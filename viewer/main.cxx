@@ -18,10 +18,14 @@ int main(int argc, char* argv[])
   }
 
   pexora::Scene scene = pexora::buildScene(pexora::WindowOpening::WhileLoading);
+  if (scene.quitWhileLoading)
+  {
+    return 0;
+  }
   pexora::showFirstFrame(scene);
   pexora::startFigures(scene);
-  // While the user looks at the first frame, not at the start of the first drag.
-  scene.levelOfDetail->prepare();
+  // The decimated copies come in while the event loop runs.
+  scene.levelOfDetail->follow(scene.interactor);
   scene.pointerNames->prepare();
   scene.interactor->Start();
   return 0;
