@@ -3,8 +3,16 @@
 #include "FrameCapture.h"
 #include "Scene.h"
 
+#include <vtkActor.h>
+#include <vtkCellArray.h>
 #include <vtkMapper.h>
+#include <vtkNew.h>
+#include <vtkPoints.h>
 #include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +43,8 @@ protected:
     this->fullTriangles = drawnTriangles(this->scene.controlActor);
     this->scene.window->SetOffScreenRendering(1);
     pexora::showFirstFrame(this->scene);
+    // The viewer takes the copies as they come; these drags need them there.
+    this->scene.levelOfDetail->prepare();
   }
 
   ConsoleCapture console;
@@ -87,6 +97,7 @@ TEST(DamagedModel, IsShownWithoutItsEmptyFacesAndTurns)
     pexora::Scene scene = pexora::buildScene();
     scene.window->SetOffScreenRendering(1);
     pexora::showFirstFrame(scene);
+    scene.levelOfDetail->prepare();
     EXPECT_EQ(drawnTriangles(scene.barrelActors[0]), 2);
     EXPECT_EQ(err.lines(),
       std::vector<std::string>{ "Showing vrmlData/BarrelC1.vrml without 4 damaged faces" });
@@ -101,6 +112,68 @@ TEST(DamagedModel, IsShownWithoutItsEmptyFacesAndTurns)
   }
   fs::current_path(home);
   fs::remove_all(folder);
+}
+
+// A strip of `triangles` triangles.
+vtkSmartPointer<vtkPolyData> strip(int triangles)
+{
+  vtkNew<vtkPoints> points;
+  vtkNew<vtkCellArray> cells;
+  for (int i = 0; i < triangles + 2; ++i)
+  {
+    points->InsertNextPoint(i / 2, i % 2, 0);
+  }
+  for (vtkIdType i = 0; i < triangles; ++i)
+  {
+    const vtkIdType corners[3] = { i, i + 1, i + 2 };
+    cells->InsertNextCell(3, corners);
+  }
+  vtkNew<vtkPolyData> strip;
+  strip->SetPoints(points);
+  strip->SetPolys(cells);
+  return strip;
+}
+
+// Until a model's decimated copy is there, moving frames draw it in full
+// rather than wait for it; the copy is taken for the first moving frame
+// after it came.
+TEST(CoarseCopy, MovingFramesDrawInFullUntilItIsThere)
+{
+  vtkNew<vtkPolyDataMapper> fullMapper;
+  fullMapper->SetInputData(strip(1000));
+  vtkNew<vtkActor> model;
+  model->SetMapper(fullMapper);
+  vtkNew<vtkRenderer> renderer;
+  renderer->AddActor(model);
+  vtkNew<vtkRenderWindow> window;
+  window->SetOffScreenRendering(1);
+  window->AddRenderer(renderer);
+  vtkNew<vtkRenderWindowInteractor> interactor;
+  interactor->SetRenderWindow(window);
+
+  bool ready = false;
+  int asked = 0;
+  vtkNew<pexora::LevelOfDetail> levelOfDetail;
+  levelOfDetail->watch(
+    model, [&asked] { ++asked; return strip(10); }, [&ready] { return ready; });
+  renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
+
+  window->SetDesiredUpdateRate(interactor->GetDesiredUpdateRate());
+  window->Render();
+  EXPECT_EQ(asked, 0) << "not there yet: not asked for";
+  EXPECT_EQ(drawnTriangles(model), 1000);
+  EXPECT_FALSE(levelOfDetail->poll());
+
+  ready = true;
+  window->Render();
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(drawnTriangles(model), 10);
+  EXPECT_TRUE(levelOfDetail->poll()) << "every copy is in";
+
+  window->SetDesiredUpdateRate(interactor->GetStillUpdateRate());
+  window->Render();
+  EXPECT_EQ(drawnTriangles(model), 1000) << "still frames are drawn in full";
+  EXPECT_EQ(asked, 1) << "asked once";
 }
 
 // A volume at opacity 0 is left out of the frame altogether.

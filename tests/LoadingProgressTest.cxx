@@ -5,9 +5,12 @@
 #include "OffscreenViewer.h"
 #include "Scene.h"
 #include "ScratchFolder.h"
+#include "WindowInput.h"
 #include "Worker.h"
 
+#include <vtkCallbackCommand.h>
 #include <vtkNew.h>
+#include <vtkRenderWindowInteractor.h>
 #include <vtkPropCollection.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -396,6 +399,55 @@ TEST(ViewerStart, ShowsHowFarReadingHasComeWhileAFileIsSlow)
   }
   EXPECT_EQ(console.lines(), expected) << "no progress on the console";
   EXPECT_TRUE(errors.lines().empty()) << errors.lines().front();
+}
+
+// Opens the gate when a key reaches the window.
+void openGate(vtkObject*, unsigned long, void* clientData, void*)
+{
+  std::ofstream(*static_cast<std::string*>(clientData)).put('\n');
+}
+
+// The window answers a key while the first file is still being read: its
+// mode is stepped at once, and the volumes that come in later take it. The
+// file waits until the key has been handled (at most ten seconds).
+TEST(ViewerStart, AnswersAKeyWhileAFileIsRead)
+{
+  ASSERT_TRUE(fs::exists("vrmlData")) << "run in the folder of the built viewer";
+  pexora::test::ScratchHome home;
+  pexora::test::ConsoleCapture console;
+  const std::string slow = pexora::modelFiles().front();
+  std::string gate = (home.path() / "gate").string();
+  vtkNew<vtkCallbackCommand> gateOpener;
+  gateOpener->SetCallback(openGate);
+  gateOpener->SetClientData(&gate);
+
+  pexora::Scene scene;
+  {
+    SlowReading slowly(gate, slow);
+    bool pressed = false;
+    scene = pexora::buildScene(pexora::WindowOpening::WhileLoading, [&](vtkRenderWindow* window) {
+      if (!pressed)
+      {
+        pressed = true;
+        window->GetInteractor()->AddObserver(vtkCommand::KeyPressEvent, gateOpener);
+        pexora::test::queueKey(window, "space");
+      }
+    });
+    ASSERT_TRUE(pressed) << "no frame while the file was read";
+  }
+  std::vector<std::string> expected{ "Read File:" + slow, "Stats:1" };
+  for (const std::string& file : pexora::modelFiles())
+  {
+    if (file != slow)
+    {
+      expected.push_back("Read File:" + file);
+    }
+  }
+  EXPECT_EQ(console.lines(), expected);
+
+  pexora::showFirstFrame(scene);
+  EXPECT_EQ(scene.deprivedProperty->GetOpacity(), 1.0) << "mode 1: deprived solid";
+  EXPECT_GT(Frame(scene.window).count(pexora::test::isRed), 5000);
 }
 
 // Starts that end loading soon after the window opens show no progress.

@@ -5,6 +5,7 @@ Needs an X display (Xvfb) for every case but no_display, plus xdotool and
 ImageMagick's import for finding, photographing and closing the window.
 """
 import os
+import select
 import shutil
 import subprocess
 import sys
@@ -151,6 +152,40 @@ def case_key_while_loading(viewer, data_dir, *unused):
         out, err = close_with_key(process, find_window(process))
     check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
     check(out.splitlines() == [f"Read File:{f}" for f in MODEL_FILES], f"console was {out!r}")
+
+
+def read_lines(process, count, timeout):
+    """Standard output's lines as they come, until there are `count` of them
+    or the time is up."""
+    lines, partial = [], b""
+    deadline = time.time() + timeout
+    fd = process.stdout.fileno()
+    while len(lines) < count and time.time() < deadline:
+        if select.select([fd], [], [], 0.1)[0]:
+            chunk = os.read(fd, 4096)
+            if not chunk:
+                break
+            *done, partial = (partial + chunk).split(b"\n")
+            lines += [line.decode() for line in done]
+    return lines
+
+
+def case_key_while_reading(viewer, data_dir, *unused):
+    """Space is answered while a file is still being read: its Stats: line
+    comes right after that file's Read File: line, long before the file is in
+    (the reader is stopped after half a minute)."""
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as cache:
+        shutil.copytree(data_dir, os.path.join(folder, "vrmlData"))
+        with open(os.path.join(folder, MODEL_FILES[0]), "w") as stalled:
+            stalled.write("#VRML V2.0 utf8\n#" + "x" * (10 << 20) + "\n")
+        process = start(viewer, folder, dict(os.environ, XDG_CACHE_HOME=cache))
+        window = find_window(process)
+        subprocess.run(["xdotool", "mousemove", "--window", window, "400", "400"], check=True)
+        subprocess.run(["xdotool", "key", "space"], check=True)
+        lines = read_lines(process, 2, 20)
+        process.terminate()
+        process.wait(timeout=60)
+    check(lines == [f"Read File:{MODEL_FILES[0]}", "Stats:1"], f"console was {lines}")
 
 
 def case_no_data(viewer, data_dir, *unused):
@@ -425,7 +460,7 @@ def case_snapshots(viewer, data_dir, *unused):
 
 CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
          "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading,
-         "key_while_loading": case_key_while_loading,
+         "key_while_loading": case_key_while_loading, "key_while_reading": case_key_while_reading,
          "folder_argument": case_folder_argument, "missing_folder": case_missing_folder,
          "folder_without_data": case_folder_without_data, "help": case_help,
          "figures_panel": case_figures_panel}
