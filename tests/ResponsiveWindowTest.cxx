@@ -24,9 +24,17 @@ namespace
 using pexora::test::ConsoleCapture;
 using pexora::test::countOnScreen;
 
-void countFrame(vtkObject*, unsigned long, void* clientData, void*)
+// Whether each frame drawn was a still one (depth-peeled) or a moving one.
+struct FrameLog
 {
-  ++*static_cast<int*>(clientData);
+  vtkRenderer* renderer;
+  std::vector<bool> still;
+};
+
+void logFrame(vtkObject*, unsigned long, void* clientData, void*)
+{
+  auto* log = static_cast<FrameLog*>(clientData);
+  log->still.push_back(log->renderer->GetLastRenderingUsedDepthPeeling());
 }
 
 // The viewer's scene in a window on the screen, as a user sees it, after its
@@ -43,9 +51,10 @@ public:
     pexora::showFirstFrame(this->scene);
     pexora::test::syncWithServer(this->scene.window);
     this->scene.interactor->ProcessEvents();
-    this->frameCounter->SetCallback(countFrame);
-    this->frameCounter->SetClientData(&this->frames);
-    this->scene.window->AddObserver(vtkCommand::EndEvent, this->frameCounter);
+    this->frames.renderer = this->scene.renderer;
+    this->frameLogger->SetCallback(logFrame);
+    this->frameLogger->SetClientData(&this->frames);
+    this->scene.window->AddObserver(vtkCommand::EndEvent, this->frameLogger);
   }
 
   vtkRenderWindow* window() const { return this->scene.window; }
@@ -53,8 +62,8 @@ public:
   pexora::test::ScratchHome home;
   ConsoleCapture loading;
   pexora::Scene scene;
-  vtkNew<vtkCallbackCommand> frameCounter;
-  int frames = 0;
+  vtkNew<vtkCallbackCommand> frameLogger;
+  FrameLog frames;
 };
 
 // Space pressed four times quicker than a frame is drawn: the presses are not
@@ -70,7 +79,7 @@ TEST(ResponsiveWindow, QuickPressesStepEveryModeAndDrawOnce)
   viewer.scene.interactor->ProcessEvents();
 
   EXPECT_EQ(console.lines(), (std::vector<std::string>{ "Stats:1", "Stats:2", "Stats:3", "Stats:4" }));
-  EXPECT_EQ(viewer.frames, 1);
+  EXPECT_EQ(viewer.frames.still, std::vector<bool>{ true });
   EXPECT_EQ(std::string(viewer.scene.displayModeCycler->modeLabel->GetInput()), "4 barrel map");
   // The one frame is the last mode's: barrels, no volume.
   // The axes' green line is a pixel or two.
@@ -123,9 +132,13 @@ TEST(ResponsiveWindow, StillFrameGivesWayToAKey)
   EXPECT_GT(countOnScreen(viewer.window(), pexora::test::isGreen), 5000)
     << "the last whole frame stays on the screen";
 
+  viewer.frames.still.clear();
   viewer.scene.interactor->ProcessEvents();
   EXPECT_EQ(console.lines(), std::vector<std::string>{ "Stats:5" });
-  EXPECT_FALSE(viewer.scene.renderer->GetLastRenderingUsedDepthPeeling()) << "a moving frame";
+  // On a loaded machine the moving frame may take longer than the rest, and
+  // the still frame follows it at once.
+  ASSERT_FALSE(viewer.frames.still.empty());
+  EXPECT_FALSE(viewer.frames.still.front()) << "a moving frame first";
   EXPECT_LT(countOnScreen(viewer.window(), pexora::test::isGreen), 20);
   EXPECT_GT(countOnScreen(viewer.window(), pexora::test::isRed), 5000) << "mode 5, deprived solid";
 
@@ -144,8 +157,7 @@ TEST(ResponsiveWindow, LonePressDrawsTheStillFrame)
   pexora::test::queueKey(viewer.window(), "space");
   viewer.scene.interactor->ProcessEvents();
   EXPECT_EQ(console.lines(), std::vector<std::string>{ "Stats:1" });
-  EXPECT_EQ(viewer.frames, 1);
-  EXPECT_TRUE(viewer.scene.renderer->GetLastRenderingUsedDepthPeeling());
+  EXPECT_EQ(viewer.frames.still, std::vector<bool>{ true });
   EXPECT_GT(countOnScreen(viewer.window(), pexora::test::isRed), 5000) << "mode 1, deprived solid";
 }
 }

@@ -21,6 +21,7 @@
 #include <vtkTextProperty.h>
 
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <limits>
 
@@ -299,6 +300,14 @@ void PointerNames::hide()
 
 void PointerNames::onRest()
 {
+  // Until the locators built on their thread are there, the pointer is
+  // looked at again a little later rather than the window held waiting.
+  if (this->Building.valid() &&
+    this->Building.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+  {
+    this->Timer = this->Interactor->CreateOneShotTimer(restMilliseconds / 4);
+    return;
+  }
   const int x = this->RestPosition[0];
   const int y = this->RestPosition[1];
   const std::string name = this->nameAt(x, y);
