@@ -299,7 +299,15 @@ struct SeenFrame
   std::vector<std::string> lines;
   int darkPixels;
   int pinkPixels;
+  int hintPixels;
 };
+
+// Dark pixels where the "h: help" hint lies, in the upper left corner.
+int hintPixels(const Frame& frame)
+{
+  const auto isDark = [](const pexora::test::Rgb& c) { return c.r < 0.6 && c.g < 0.6 && c.b < 0.6; };
+  return frame.count(isDark, 0, frame.height() - 40, 120, frame.height());
+}
 
 // The viewer's start as a user sees it, with every frame that showed the
 // progress line; the first frame that says `awaited` opens the slow file's
@@ -316,7 +324,7 @@ std::unique_ptr<Start> startViewer(const std::string& gate = {}, const std::stri
   start->scene = pexora::buildScene(pexora::WindowOpening::WhileLoading, [&](vtkRenderWindow* window) {
     const Frame frame(window);
     SeenFrame seen{ progressLines(window->GetRenderers()->GetFirstRenderer()),
-      darkPixelsInLineBox(frame), frame.count(pexora::test::isPink) };
+      darkPixelsInLineBox(frame), frame.count(pexora::test::isPink), hintPixels(frame) };
     if (start->progressFrames.empty())
     {
       frame.save(std::string(PEXORA_TEST_OUTPUT_DIR) + "/LoadingProgressTest-progress.png");
@@ -388,6 +396,7 @@ TEST(ViewerStart, ShowsHowFarReadingHasComeWhileAFileIsSlow)
     lastDone = done;
     EXPECT_GT(seen.darkPixels, 40) << "the line is drawn: " << seen.lines[0];
     EXPECT_GT(seen.pinkPixels, 100) << "the labels of the early frame stay";
+    EXPECT_GT(seen.hintPixels, 30) << "where help is, from the first frame on";
   }
   EXPECT_EQ(start->progressFrames.back().lines[0], awaited);
 
