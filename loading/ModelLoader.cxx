@@ -470,8 +470,9 @@ void ModelLoader::waitFor(size_t index)
     this->pump(std::max(std::chrono::milliseconds(0), longest), this->WakeFd);
     if (Clock::now() >= this->NextReport && this->Files[index].state != File::Done)
     {
-      this->NextReport = Clock::now() + this->ReportInterval;
       this->Report(this->progress());
+      // From the report's end: a slow report never brings the next one closer.
+      this->NextReport = Clock::now() + this->ReportInterval;
     }
   }
   if (waited && this->Report)

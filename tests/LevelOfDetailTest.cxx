@@ -176,6 +176,50 @@ TEST(CoarseCopy, MovingFramesDrawInFullUntilItIsThere)
   EXPECT_EQ(asked, 1) << "asked once";
 }
 
+// A model too large to keep a moving frame light is drawn as the outline of
+// its bounding box until its copy is there.
+TEST(CoarseCopy, ALargeModelIsItsBoxUntilItIsThere)
+{
+  const vtkIdType triangles = pexora::LevelOfDetail::largestInFull + 1;
+  vtkNew<vtkPolyDataMapper> fullMapper;
+  fullMapper->SetInputData(strip(triangles));
+  vtkNew<vtkActor> model;
+  model->SetMapper(fullMapper);
+  vtkNew<vtkRenderer> renderer;
+  renderer->AddActor(model);
+  vtkNew<vtkRenderWindow> window;
+  window->SetOffScreenRendering(1);
+  window->AddRenderer(renderer);
+  vtkNew<vtkRenderWindowInteractor> interactor;
+  interactor->SetRenderWindow(window);
+  bool ready = false;
+  vtkNew<pexora::LevelOfDetail> levelOfDetail;
+  levelOfDetail->watch(
+    model, [] { return strip(10); }, [&ready] { return ready; });
+  renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
+
+  window->SetDesiredUpdateRate(interactor->GetDesiredUpdateRate());
+  window->Render();
+  auto* drawn = vtkPolyData::SafeDownCast(model->GetMapper()->GetInput());
+  EXPECT_EQ(drawn->GetNumberOfPolys(), 0);
+  EXPECT_EQ(drawn->GetNumberOfLines(), 12) << "the edges of a box";
+  double box[6];
+  drawn->GetBounds(box);
+  double full[6];
+  fullMapper->GetInput()->GetBounds(full);
+  for (int i = 0; i < 6; ++i)
+  {
+    EXPECT_EQ(box[i], full[i]);
+  }
+
+  ready = true;
+  window->Render();
+  EXPECT_EQ(drawnTriangles(model), 10);
+  window->SetDesiredUpdateRate(interactor->GetStillUpdateRate());
+  window->Render();
+  EXPECT_EQ(drawnTriangles(model), triangles);
+}
+
 // A volume at opacity 0 is left out of the frame altogether.
 TEST_F(Drag, InvisibleVolumeIsNotDrawn)
 {

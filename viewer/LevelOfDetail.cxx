@@ -2,6 +2,8 @@
 
 #include <vtkActor.h>
 #include <vtkInteractorObserver.h>
+#include <vtkNew.h>
+#include <vtkOutlineSource.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
@@ -13,7 +15,8 @@ namespace pexora
 {
 void LevelOfDetail::watch(vtkActor* model, CoarseSource coarse, CoarseReady ready)
 {
-  this->Models.push_back({ model, model->GetMapper(), std::move(coarse), std::move(ready), nullptr });
+  this->Models.push_back(
+    { model, model->GetMapper(), std::move(coarse), std::move(ready), nullptr, nullptr });
 }
 
 void LevelOfDetail::take(Model& model)
@@ -87,6 +90,29 @@ void LevelOfDetail::Execute(vtkObject* caller, unsigned long eventId, void* call
   this->Timer = this->poll() ? 0 : this->Interactor->CreateOneShotTimer(pollMilliseconds);
 }
 
+vtkMapper* LevelOfDetail::movingMapper(Model& model)
+{
+  if (model.coarse)
+  {
+    return model.coarse;
+  }
+  vtkDataSet* full = model.full->GetInput();
+  if (full->GetNumberOfCells() <= largestInFull)
+  {
+    return model.full;
+  }
+  if (!model.outline)
+  {
+    vtkNew<vtkOutlineSource> box;
+    box->SetBounds(full->GetBounds());
+    box->Update();
+    model.outline = vtkSmartPointer<vtkPolyDataMapper>::New();
+    model.outline->SetInputData(box->GetOutput());
+    model.outline->ScalarVisibilityOff();
+  }
+  return model.outline;
+}
+
 void LevelOfDetail::onFrame(vtkObject* caller)
 {
   auto* renderer = static_cast<vtkRenderer*>(caller);
@@ -108,7 +134,7 @@ void LevelOfDetail::onFrame(vtkObject* caller)
     {
       this->take(model);
     }
-    vtkMapper* wanted = moving && model.coarse ? model.coarse.Get() : model.full.Get();
+    vtkMapper* wanted = moving ? this->movingMapper(model) : model.full.Get();
     if (model.actor->GetMapper() != wanted)
     {
       model.actor->SetMapper(wanted);

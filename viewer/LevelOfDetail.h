@@ -21,9 +21,11 @@ namespace pexora
 // drawn from decimated copies of their geometry, which the loader's workers
 // make after reading, and translucent surfaces are blended in one pass rather
 // than depth-peeled; still frames are drawn at full resolution and peeled,
-// in correct depth order. A model whose copy is not there yet is drawn in
-// full: a moving frame never waits for a copy. A model at opacity 0 is not
-// drawn at all, instead of being rasterised unseen in every translucent pass.
+// in correct depth order. A moving frame never waits for a copy: a model
+// whose copy is not there yet is drawn in full, or, if it is too large to
+// keep the frame light, as the outline of its bounding box. A model at
+// opacity 0 is not drawn at all, instead of being rasterised unseen in every
+// translucent pass.
 class LevelOfDetail : public vtkCommand
 {
 public:
@@ -31,6 +33,9 @@ public:
 
   // How often the copies are looked for while the event loop runs.
   static constexpr int pollMilliseconds = 50;
+  // The most triangles a model without its copy is drawn with in a moving
+  // frame: a software renderer blends about this many in a tenth of a second.
+  static constexpr long largestInFull = 500000;
 
   using CoarseSource = std::function<vtkSmartPointer<vtkPolyData>()>;
   using CoarseReady = std::function<bool()>;
@@ -54,7 +59,9 @@ private:
     CoarseSource source;
     CoarseReady ready;
     vtkSmartPointer<vtkPolyDataMapper> coarse;
+    vtkSmartPointer<vtkPolyDataMapper> outline;
   };
+  vtkMapper* movingMapper(Model& model);
   void take(Model& model);
   void onFrame(vtkObject* renderer);
 
