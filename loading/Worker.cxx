@@ -173,7 +173,8 @@ std::string importAndSend(int socket, int capture, const std::string& importPath
   std::optional<PlainFaceSet> plain;
   if (plainFirst)
   {
-    plain = readPlainFaceSetFile(importPath, bytesRead);
+    // Only the file's own bytes are counted: a decompressed text's are not.
+    plain = readPlainFaceSetFile(importPath, importPath == fileName ? bytesRead : nullptr);
   }
   ReadGeometry read;
   if (plain)
