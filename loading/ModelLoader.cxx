@@ -4,6 +4,7 @@
 #include "ConsoleText.h"
 #include "ImportFailure.h"
 #include "MeshFile.h"
+#include "SharedCounter.h"
 #include "Worker.h"
 #include "WorkerChannel.h"
 
@@ -34,6 +35,16 @@ std::string printedBy(int capture)
   text.resize(got > 0 ? static_cast<size_t>(got) : 0);
   return text;
 }
+
+// A file this large counts its bytes as its worker reads them; a smaller one
+// is read within a fraction of a second and counts whole once it is in, so
+// that its bytes come with its file.
+constexpr std::uintmax_t countedWhileRead = 24000000;
+
+std::uintmax_t bytesSoFar(std::uintmax_t size, std::uint64_t read)
+{
+  return size < countedWhileRead ? 0 : std::min<std::uintmax_t>(size, read);
+}
 }
 
 struct ModelLoader::File
@@ -53,6 +64,7 @@ struct ModelLoader::File
   Result result;
   std::string firstReason; // why the first reading failed, kept over a rewrite
   pid_t readBy = -1;       // the worker that holds the geometry for decimating
+  std::uintmax_t bytesReadBefore = 0; // as far as a worker lost while reading it had come
   bool coarseAsked = false;
   bool coarseDone = false;
   vtkSmartPointer<vtkPolyData> coarse;
@@ -72,6 +84,7 @@ struct ModelLoader::Worker
   long file = -1;
   Phase phase = Idle;
   Clock::time_point deadline;
+  SharedCounter bytesRead; // how far it has come in the file it reads
 };
 
 ModelLoader::ModelLoader(
@@ -191,6 +204,7 @@ bool ModelLoader::startWorker(Worker& worker)
     close(ends[1]);
     return false;
   }
+  SharedCounter bytesRead = SharedCounter::make();
   waitForBackgroundPruning();
   const pid_t pid = fork();
   if (pid == 0)
@@ -206,7 +220,7 @@ bool ModelLoader::startWorker(Worker& worker)
       }
     }
     close(ends[0]);
-    runWorker(ends[1], capture, this->Parent, this->CacheFolder);
+    runWorker(ends[1], capture, this->Parent, this->CacheFolder, bytesRead.get());
   }
   close(ends[1]);
   if (pid < 0)
@@ -220,6 +234,7 @@ bool ModelLoader::startWorker(Worker& worker)
   worker.capture = capture;
   worker.file = -1;
   worker.phase = Worker::Idle;
+  worker.bytesRead = std::move(bytesRead);
   return true;
 }
 
@@ -283,6 +298,7 @@ void ModelLoader::assignWork()
     file.state = File::Reading;
     worker.file = static_cast<long>(index);
     worker.phase = Worker::Reading;
+    worker.bytesRead.reset();
     this->restartClock(worker);
     if (!sendPacket(worker.channel, static_cast<std::uint32_t>(file.request), file.name))
     {
@@ -407,6 +423,8 @@ void ModelLoader::workerLost(Worker& worker, bool timedOut)
     File& file = this->Files[worker.file];
     if (worker.phase == Worker::Reading)
     {
+      file.bytesReadBefore =
+        std::max(file.bytesReadBefore, bytesSoFar(file.size, worker.bytesRead.value()));
       std::ostringstream reason;
       if (timedOut)
       {
@@ -509,7 +527,18 @@ LoadProgress ModelLoader::progress() const
     progress.filesTotal += 1;
     progress.bytesTotal += file.size;
     progress.filesDone += done ? 1 : 0;
-    progress.bytesDone += done ? file.size : 0;
+    progress.bytesDone += done ? file.size : file.bytesReadBefore;
+  }
+  // A file read again after its worker was lost counts only what the new
+  // worker has read beyond the lost one.
+  for (const Worker& worker : this->Workers)
+  {
+    if (worker.phase == Worker::Reading)
+    {
+      const File& file = this->Files[worker.file];
+      const std::uintmax_t read = bytesSoFar(file.size, worker.bytesRead.value());
+      progress.bytesDone += read > file.bytesReadBefore ? read - file.bytesReadBefore : 0;
+    }
   }
   return progress;
 }

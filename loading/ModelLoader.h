@@ -25,7 +25,9 @@ struct ReadTimeLimit
 };
 
 // How far reading has come: files whose result is in (read, failed, missing
-// or found in the geometry cache) and their share of all files' bytes.
+// or found in the geometry cache), and the bytes read: all of those files'
+// and, of a large file still being read by the plain reader, as far as it
+// has come. Neither ever goes back; both end at their totals.
 struct LoadProgress
 {
   size_t filesDone = 0;

@@ -24,6 +24,9 @@ constexpr int deepestTransform = 16;
 // tried with them.
 constexpr std::ptrdiff_t longestToken = 64;
 constexpr std::ptrdiff_t longestString = 4096;
+// How often the reader says how far it has come: often enough for a line
+// redrawn four times a second, rarely enough to cost nothing.
+constexpr std::ptrdiff_t bytesReadStep = 4 << 20;
 
 enum class Value
 {
@@ -157,9 +160,12 @@ struct Geometry
 class Parser
 {
 public:
-  explicit Parser(std::string_view text)
+  Parser(std::string_view text, std::atomic<std::uint64_t>* bytesRead)
     : At(text.data())
+    , Start(text.data())
     , End(text.data() + text.size())
+    , BytesRead(bytesRead)
+    , NextMark(bytesRead ? text.data() : this->End)
   {
   }
 
@@ -182,6 +188,7 @@ public:
       }
       if (this->At == this->End)
       {
+        this->mark();
         shapes = this->Shapes;
         return true;
       }
@@ -230,6 +237,17 @@ private:
       }
     }
     return true;
+  }
+
+  // Says how far the reader has come.
+  void mark()
+  {
+    if (this->BytesRead)
+    {
+      this->BytesRead->store(
+        static_cast<std::uint64_t>(this->At - this->Start), std::memory_order_relaxed);
+      this->NextMark = this->End - this->At > bytesReadStep ? this->At + bytesReadStep : this->End;
+    }
   }
 
   bool peek(char c)
@@ -416,6 +434,11 @@ private:
     this->Commas = true;
     while (this->skip() && this->At < this->End)
     {
+      // Lists hold nearly all of a large file's bytes.
+      if (this->At >= this->NextMark)
+      {
+        this->mark();
+      }
       if (*this->At == ']')
       {
         ++this->At;
@@ -727,7 +750,10 @@ private:
   }
 
   const char* At;
+  const char* const Start;
   const char* const End;
+  std::atomic<std::uint64_t>* const BytesRead;
+  const char* NextMark; // where the reader next says how far it has come
   bool LineBreaks = true;
   bool Commas = false;
   Geometry* Last = nullptr;
@@ -849,11 +875,12 @@ std::optional<PlainFaceSet> canonicalFaceSet(Geometry& geometry)
 }
 }
 
-std::optional<PlainFaceSet> readPlainFaceSet(std::string_view text)
+std::optional<PlainFaceSet> readPlainFaceSet(
+  std::string_view text, std::atomic<std::uint64_t>* bytesRead)
 {
   Geometry last;
   int shapes = 0;
-  if (!Parser(text).file(last, shapes) || shapes == 0 || last.lineSet)
+  if (!Parser(text, bytesRead).file(last, shapes) || shapes == 0 || last.lineSet)
   {
     return std::nullopt;
   }
@@ -871,7 +898,8 @@ std::optional<PlainFaceSet> readPlainFaceSet(std::string_view text)
   return canonicalFaceSet(last);
 }
 
-std::optional<PlainFaceSet> readPlainFaceSetFile(const std::string& path)
+std::optional<PlainFaceSet> readPlainFaceSetFile(
+  const std::string& path, std::atomic<std::uint64_t>* bytesRead)
 {
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0)
@@ -892,7 +920,8 @@ std::optional<PlainFaceSet> readPlainFaceSetFile(const std::string& path)
     return std::nullopt;
   }
   madvise(mapped, size, MADV_SEQUENTIAL);
-  std::optional<PlainFaceSet> read = readPlainFaceSet(std::string_view(static_cast<const char*>(mapped), size));
+  std::optional<PlainFaceSet> read =
+    readPlainFaceSet(std::string_view(static_cast<const char*>(mapped), size), bytesRead);
   munmap(mapped, size);
   return read;
 }

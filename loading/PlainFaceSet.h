@@ -3,6 +3,8 @@
 
 #include "CanonicalMesh.h"
 
+#include <atomic>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,10 +29,16 @@ struct PlainFaceSet
 // path would not show (nothing drawable, a crash, a parse error, one of its
 // quirks): the caller then imports that file as before. The text needs no
 // terminating NUL; counts in the file size no allocation.
-std::optional<PlainFaceSet> readPlainFaceSet(std::string_view text);
+//
+// With `bytesRead`, how far into the text the reader has come is stored
+// there every few megabytes, and the whole text's size once it is read: the
+// viewer shows it while the file is read in another process.
+std::optional<PlainFaceSet> readPlainFaceSet(
+  std::string_view text, std::atomic<std::uint64_t>* bytesRead = nullptr);
 
 // The same for a file, mapped rather than read.
-std::optional<PlainFaceSet> readPlainFaceSetFile(const std::string& path);
+std::optional<PlainFaceSet> readPlainFaceSetFile(
+  const std::string& path, std::atomic<std::uint64_t>* bytesRead = nullptr);
 }
 
 #endif

@@ -163,15 +163,18 @@ ReadGeometry importedGeometry(int capture, const std::string& importPath)
 // Reads once; on success sends the shape and keeps it for its coarse copy.
 // Returns the reason when nothing was sent. With `plainFirst`, a file of the
 // plain kind is read by the project's own reader, which gives the same mesh
-// several times faster; any other goes to VTK's importer.
+// several times faster, and says in `bytesRead` how far it has come; any
+// other goes to VTK's importer.
 std::string importAndSend(int socket, int capture, const std::string& importPath,
-  const std::string& fileName, SentMeshes& sent, const GeometryCache& cache, bool plainFirst)
+  const std::string& fileName, SentMeshes& sent, const GeometryCache& cache, bool plainFirst,
+  std::atomic<std::uint64_t>* bytesRead)
 {
   GeometryCache::Key key = cache.keyOf(fileName);
   std::optional<PlainFaceSet> plain;
   if (plainFirst)
   {
-    plain = readPlainFaceSetFile(importPath);
+    // Only the file's own bytes are counted: a decompressed text's are not.
+    plain = readPlainFaceSetFile(importPath, importPath == fileName ? bytesRead : nullptr);
   }
   ReadGeometry read;
   if (plain)
@@ -200,7 +203,7 @@ std::string importAndSend(int socket, int capture, const std::string& importPath
 }
 
 void readModel(int socket, int capture, Request request, const std::string& fileName,
-  SentMeshes& sent, const GeometryCache& cache)
+  SentMeshes& sent, const GeometryCache& cache, std::atomic<std::uint64_t>* bytesRead)
 {
   const bool rewrite = request == Request::ReadRewritten;
   const ModelSource source = openModelSource(fileName, rewrite);
@@ -215,7 +218,7 @@ void readModel(int socket, int capture, Request request, const std::string& file
     return;
   }
   const std::string reason =
-    importAndSend(socket, capture, source.importPath, fileName, sent, cache, !rewrite);
+    importAndSend(socket, capture, source.importPath, fileName, sent, cache, !rewrite, bytesRead);
   if (reason.empty())
   {
     return;
@@ -235,7 +238,8 @@ void readModel(int socket, int capture, Request request, const std::string& file
     sendOrExit(socket, Reply::Refused, rewritten.problem);
     return;
   }
-  if (!importAndSend(socket, capture, rewritten.importPath, fileName, sent, cache, false).empty())
+  if (!importAndSend(socket, capture, rewritten.importPath, fileName, sent, cache, false, nullptr)
+         .empty())
   {
     sendOrExit(socket, Reply::Failed, reason);
   }
@@ -244,7 +248,8 @@ void readModel(int socket, int capture, Request request, const std::string& file
 
 void (*beforeReadingFile)(const std::string& fileName) = nullptr;
 
-void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFolder)
+void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFolder,
+  std::atomic<std::uint64_t>* bytesRead)
 {
 #ifdef __linux__
   // Ends with the viewer, even when the viewer is killed while loading.
@@ -293,7 +298,7 @@ void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFo
       {
         beforeReadingFile(request.text);
       }
-      readModel(socket, capture, kind, request.text, sent, cache);
+      readModel(socket, capture, kind, request.text, sent, cache, bytesRead);
     }
   }
   // _exit: the viewer's buffers, atexit handlers and X connection are not ours.

@@ -1,6 +1,8 @@
 #ifndef PEXORA_WORKER_H
 #define PEXORA_WORKER_H
 
+#include <atomic>
+#include <cstdint>
 #include <string>
 #include <sys/types.h>
 
@@ -17,8 +19,12 @@ extern void (*beforeReadingFile)(const std::string& fileName);
 // sent before, for moving frames. Everything the
 // importer and VTK print goes to `capture` (the viewer reads it when the
 // worker dies); nothing reaches the terminal. Once decimated, a geometry and
-// its copy are also kept in the geometry cache under `cacheFolder`.
-[[noreturn]] void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFolder);
+// its copy are also kept in the geometry cache under `cacheFolder`. While it
+// reads a file of the plain kind, it stores how many of the file's bytes it
+// has read in `bytesRead` (when not null), which the viewer sets to zero
+// before it asks for the next file.
+[[noreturn]] void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFolder,
+  std::atomic<std::uint64_t>* bytesRead);
 }
 
 #endif

@@ -1,5 +1,6 @@
 #include "ConsoleCapture.h"
 #include "FrameCapture.h"
+#include "LargeFaceSet.h"
 #include "LoadingProgress.h"
 #include "ModelLoader.h"
 #include "OffscreenViewer.h"
@@ -10,6 +11,7 @@
 
 #include <vtkCallbackCommand.h>
 #include <vtkNew.h>
+#include <vtkPolyData.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkPropCollection.h>
 #include <vtkRenderWindow.h>
@@ -24,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -293,6 +296,95 @@ TEST_P(LoaderProgress, ReportsMonotoneCountsAndBytesUpToTheTotal)
 
 INSTANTIATE_TEST_SUITE_P(Models, LoaderProgress, testing::ValuesIn(loaderCases),
   [](const testing::TestParamInfo<LoaderCase>& info) { return std::string(info.param.name); });
+
+// One large file read by one worker, with reports every 5 ms while it is
+// read, as the window's line gets them every 250 ms.
+struct LargeFileCase
+{
+  const char* name;
+  std::size_t bytes;
+  bool crashingTail; // VTK's importer crashes on its last shape, which the plain reader refuses
+  bool countedWhileRead;
+  vtkIdType points;
+};
+
+void PrintTo(const LargeFileCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
+const LargeFileCase largeFileCases[] = {
+  { "large", 26000000, false, true, 371600 },
+  // The plain reader gives up near the end, the importer crashes there, and
+  // a new worker reads a rewrite, whose last shape is one triangle.
+  { "large_crashing_its_worker", 26000000, true, true, 3 },
+  // Like the reference volumes: read in a fraction of a second, it counts
+  // whole once it is in.
+  { "medium", 12000000, false, false, 171600 },
+};
+
+class LargeFileProgress : public testing::TestWithParam<LargeFileCase>
+{
+protected:
+  void SetUp() override
+  {
+    this->file = fs::temp_directory_path() / ("pexora-large-" + std::to_string(getpid()) + ".wrl");
+    std::ofstream(this->file, std::ios::binary)
+      << pexora::test::largeFaceSet(GetParam().bytes, GetParam().crashingTail);
+  }
+  void TearDown() override { fs::remove(this->file); }
+
+  fs::path file;
+};
+
+TEST_P(LargeFileProgress, BytesRiseWhileItIsReadAndEndAtItsSize)
+{
+  const LargeFileCase& c = GetParam();
+  const std::uintmax_t size = fs::file_size(this->file);
+  ASSERT_GE(size, c.bytes);
+  pexora::ModelLoader loader({ this->file.string() }, {}, 1, std::string());
+  std::vector<LoadProgress> reports;
+  loader.reportProgress(
+    [&](const LoadProgress& progress) { reports.push_back(progress); }, std::chrono::milliseconds(5));
+  const pexora::ModelLoader::Result result = loader.take(this->file.string());
+  ASSERT_TRUE(result.geometry) << result.problem;
+  EXPECT_EQ(result.geometry->GetNumberOfPoints(), c.points);
+
+  ASSERT_FALSE(reports.empty());
+  std::set<std::uintmax_t> whileRead; // figures shown before the file was in
+  for (size_t i = 0; i < reports.size(); ++i)
+  {
+    SCOPED_TRACE("report " + std::to_string(i) + " of " + std::to_string(reports.size()));
+    EXPECT_EQ(reports[i].bytesTotal, size);
+    EXPECT_LE(reports[i].bytesDone, size) << "counted more than once";
+    if (i > 0)
+    {
+      EXPECT_GE(reports[i].bytesDone, reports[i - 1].bytesDone);
+    }
+    if (reports[i].filesDone == 0 && reports[i].bytesDone > 0)
+    {
+      whileRead.insert(reports[i].bytesDone);
+    }
+  }
+  if (c.countedWhileRead)
+  {
+    EXPECT_GE(whileRead.size(), 3u) << "the bytes rose while the file was read";
+  }
+  else
+  {
+    EXPECT_TRUE(whileRead.empty()) << *whileRead.begin() << " bytes before the file was in";
+  }
+  if (c.crashingTail && !whileRead.empty())
+  {
+    EXPECT_LT(*whileRead.rbegin(), size) << "the plain reader gave up before the last shape";
+  }
+  EXPECT_EQ(reports.back().filesDone, 1u);
+  EXPECT_EQ(reports.back().bytesDone, size);
+  EXPECT_EQ(loader.progress().bytesDone, size);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LargeFileProgress, testing::ValuesIn(largeFileCases),
+  [](const testing::TestParamInfo<LargeFileCase>& info) { return std::string(info.param.name); });
 
 struct SeenFrame
 {

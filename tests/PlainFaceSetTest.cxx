@@ -3,6 +3,7 @@
 // canonicalMesh() give for the same bytes. The importer runs in a forked
 // child, as it can crash.
 #include "CanonicalMesh.h"
+#include "LargeFaceSet.h"
 #include "ModelSource.h"
 #include "Mutations.h"
 #include "PlainFaceSet.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -454,5 +456,38 @@ TEST(PlainFaceSet, AgreesWithTheImporterOnGeneratedFaceSets)
   fs::remove(path);
   RecordProperty("accepted", accepted);
   EXPECT_GT(accepted, files / 5);
+}
+
+// How far the reader has come, which the viewer's loading line shows while a
+// worker reads: the whole text once it is read, no more than a few megabytes
+// behind where it gave up when it gives up, nothing before its header.
+TEST(PlainFaceSet, SaysHowFarItHasRead)
+{
+  const std::string small = pexora::test::largeFaceSet(1000);
+  const std::string large = pexora::test::largeFaceSet(12000000);
+  const std::string crashing = pexora::test::largeFaceSet(12000000, true);
+  const std::string wrongHeader = "#VRML V1.0 ascii\n" + large.substr(large.find('\n') + 1);
+  const struct
+  {
+    const char* name;
+    const std::string& text;
+    bool accepted;
+    std::uint64_t least;
+    std::uint64_t most;
+  } cases[] = {
+    { "small", small, true, small.size(), small.size() },
+    { "large", large, true, large.size(), large.size() },
+    { "large_with_a_last_shape_it_refuses", crashing, false, crashing.size() - 5000000, crashing.size() - 1 },
+    { "wrong_header", wrongHeader, false, 0, 0 },
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    std::atomic<std::uint64_t> bytesRead{ 0 };
+    EXPECT_EQ(pexora::readPlainFaceSet(c.text, &bytesRead).has_value(), c.accepted);
+    EXPECT_GE(bytesRead.load(), c.least);
+    EXPECT_LE(bytesRead.load(), c.most);
+    EXPECT_EQ(pexora::readPlainFaceSet(c.text).has_value(), c.accepted) << "the same without a count";
+  }
 }
 }
