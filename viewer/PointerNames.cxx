@@ -144,16 +144,19 @@ void PointerNames::prepare()
   {
     return;
   }
-  std::vector<vtkSmartPointer<vtkPolyData>> copies;
+  std::vector<vtkSmartPointer<vtkPolyData>> geometries;
   for (const Model& model : this->Models)
   {
-    copies.push_back(triangles(model.geometry));
+    geometries.push_back(model.geometry);
   }
-  this->Building = std::async(std::launch::async, [copies = std::move(copies)] {
+  // The copies too are made on the thread (at millions of triangles they
+  // take a good part of a second): the renderer only ever reads the
+  // geometry, and the locators are built on copies of their own.
+  this->Building = std::async(std::launch::async, [geometries = std::move(geometries)] {
     std::vector<vtkSmartPointer<vtkStaticCellLocator>> locators;
-    for (const auto& copy : copies)
+    for (const auto& geometry : geometries)
     {
-      locators.push_back(buildLocator(copy));
+      locators.push_back(buildLocator(triangles(geometry)));
     }
     return locators;
   });

@@ -45,8 +45,8 @@ public:
   void addModel(vtkActor* model, const std::string& name);
   void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer);
   // Starts building the models' locators, on a thread of their own and from
-  // copies of their geometry (the renderer's objects are not touched there),
-  // rather than at the first rest. The first pick waits for them.
+  // copies of their geometry made there, rather than at the first rest. A
+  // rest before they are built looks again a little later.
   void prepare();
 
   // The name of the nearest shown model under a display point, or "".
