@@ -2,9 +2,12 @@
 
 #include <vtkCellArray.h>
 #include <vtkCellArrayIterator.h>
+#include <vtkFloatArray.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
+
+#include <algorithm>
 
 namespace pexora::measure
 {
@@ -17,10 +20,27 @@ Mesh meshFromPolyData(vtkPolyData* geometry)
   }
   vtkPoints* points = geometry->GetPoints();
   mesh.points.resize(points->GetNumberOfPoints());
-  for (vtkIdType id = 0; id < points->GetNumberOfPoints(); ++id)
+  // The viewer converts its models on the event loop's thread: single
+  // precision points, as every reader here gives them, are read straight.
+  if (vtkFloatArray* coordinates = vtkFloatArray::FastDownCast(points->GetData()))
   {
-    points->GetPoint(id, mesh.points[id].data());
+    const float* xyz = coordinates->GetPointer(0);
+    for (auto& point : mesh.points)
+    {
+      point = { xyz[0], xyz[1], xyz[2] };
+      xyz += 3;
+    }
   }
+  else
+  {
+    for (vtkIdType id = 0; id < points->GetNumberOfPoints(); ++id)
+    {
+      points->GetPoint(id, mesh.points[id].data());
+    }
+  }
+  vtkCellArray* polys = geometry->GetPolys();
+  mesh.triangles.reserve(static_cast<size_t>(
+    std::max<vtkIdType>(0, polys->GetNumberOfConnectivityIds() - 2 * polys->GetNumberOfCells())));
 
   auto polygons = vtk::TakeSmartPointer(geometry->GetPolys()->NewIterator());
   for (polygons->GoToFirstCell(); !polygons->IsDoneWithTraversal(); polygons->GoToNextCell())
