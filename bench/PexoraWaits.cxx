@@ -63,33 +63,39 @@ bench::SessionSettings sessionSettings(const bench::WaitsOptions& options,
 void measure(const bench::WaitsOptions& options, const bench::DataSet& data,
   bench::ScratchFolders& folders, std::vector<bench::MeasuredSession>& sessions)
 {
-  const std::string cacheHome = folders.makeFolder("cache");
-  const bench::SessionSettings settings = sessionSettings(options, data, folders, cacheHome);
   bench::readAllFiles(data);
-  for (const bool warm : { false, true })
+  for (int run = 1; run <= options.repeat; ++run)
   {
-    if (!(warm ? options.warm : options.cold))
+    const std::string cacheHome = folders.makeFolder("cache");
+    const bench::SessionSettings settings = sessionSettings(options, data, folders, cacheHome);
+    for (const bool warm : { false, true })
     {
-      if (!warm && options.warm)
+      if (!(warm ? options.warm : options.cold))
       {
-        std::cerr << "  " << data.label << ": an unmeasured cold start fills the geometry cache"
-                  << std::endl;
-        bench::runSession(settings);
+        if (!warm && options.warm)
+        {
+          std::cerr << "  " << data.label << ": an unmeasured cold start fills the geometry cache"
+                    << std::endl;
+          bench::runSession(settings);
+        }
+        continue;
       }
-      continue;
+      bench::MeasuredSession session;
+      session.data = data;
+      session.warm = warm;
+      session.models = models;
+      session.run = run;
+      session.runs = options.repeat;
+      session.cacheEntries = bench::countFiles(cacheHome + "/pexora", ".mesh");
+      std::cerr << "  " << data.label << ", " << (warm ? "warm" : "cold") << ", run " << run
+                << " of " << options.repeat << "..." << std::endl;
+      session.result = bench::runSession(settings);
+      std::cerr << bench::sessionSummary(session) << std::endl;
+      sessions.push_back(session);
     }
-    bench::MeasuredSession session;
-    session.data = data;
-    session.warm = warm;
-    session.models = models;
-    session.cacheEntries = bench::countFiles(cacheHome + "/pexora", ".mesh");
-    std::cerr << "  " << data.label << ", " << (warm ? "warm" : "cold") << "..." << std::endl;
-    session.result = bench::runSession(settings);
-    std::cerr << bench::sessionSummary(session) << std::endl;
-    sessions.push_back(session);
+    std::error_code ignored;
+    fs::remove_all(cacheHome, ignored);
   }
-  std::error_code ignored;
-  fs::remove_all(cacheHome, ignored);
 }
 }
 

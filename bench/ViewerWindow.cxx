@@ -1,5 +1,7 @@
 #include "ViewerWindow.h"
 
+#include "FigureSink.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -221,25 +223,38 @@ void ViewerWindow::watch(unsigned long window)
   XSync(display, False);
 }
 
-bool ViewerWindow::readEvents()
+std::int64_t ViewerWindow::readEvents()
 {
   if (!this->Display)
   {
-    return false;
+    return 0;
   }
-  bool damaged = false;
+  std::int64_t frameNs = 0;
   while (XPending(this->Display) > 0)
   {
     XEvent event;
     XNextEvent(this->Display, &event);
-    damaged = damaged || event.type == this->DamageEventBase + XDamageNotify;
+    if (event.type != this->DamageEventBase + XDamageNotify || frameNs)
+    {
+      continue;
+    }
+    const std::int64_t now = monotonicNanoseconds();
+    // The server stamps events in milliseconds of its clock, modulo 2^32.
+    const auto stamp = static_cast<std::uint32_t>(
+      reinterpret_cast<const XDamageNotifyEvent&>(event).timestamp);
+    const auto ours = static_cast<std::uint32_t>(now / 1000000);
+    const auto behind = static_cast<std::int32_t>(ours - stamp);
+    // Stamped up to 10 s ago and not in the future (but for rounding): the
+    // same clock.
+    frameNs = behind >= -2 && behind < 10000 ? now - static_cast<std::int64_t>(behind) * 1000000
+                                             : now;
   }
-  if (damaged)
+  if (frameNs)
   {
     XDamageSubtract(this->Display, this->Damage, None, None);
     XFlush(this->Display);
   }
-  return damaged;
+  return frameNs;
 }
 
 bool ViewerWindow::eventsQueued() const

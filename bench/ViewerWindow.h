@@ -47,9 +47,13 @@ public:
   bool find(const std::string& title);
   bool found() const { return Window != 0; }
 
-  // Handles the events that have arrived, without waiting. True when the
-  // window received a frame (damage) among them.
-  bool readEvents();
+  // Handles the events that have arrived, without waiting. When the window
+  // received a frame (damage) among them, returns when the first of them
+  // reached the screen on CLOCK_MONOTONIC in nanoseconds, else 0. The time is
+  // the server's own when its clock is this machine's monotonic clock (Xvfb
+  // on the same machine: then it does not depend on when the benchmark got
+  // to read the event), else the time of reading.
+  std::int64_t readEvents();
   // True when events already read from the connection wait in Xlib's queue,
   // where polling the descriptor does not see them.
   bool eventsQueued() const;

@@ -42,6 +42,9 @@ std::optional<int> parseWaitsOptions(int argc, char* argv[], WaitsOptions& optio
   app.add_option("--cycles", options.cycles,
        "script cycles (30 s each) measured after the first frame (default 1)")
     ->check(CLI::Range(1, 100));
+  app.add_option("--repeat", options.repeat,
+       "cold and warm sessions on each data set this many times (default 1)")
+    ->check(CLI::Range(1, 100));
   app.add_option("--grace", options.graceSeconds,
        "longest wait for answers after the last input, in seconds (default 300)")
     ->check(CLI::Range(1, 86400));

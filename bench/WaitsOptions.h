@@ -18,6 +18,7 @@ struct WaitsOptions
   bool cold = true;
   bool warm = true;
   int cycles = 1;
+  int repeat = 1; // cold and warm sessions on each data set, so many times
   int graceSeconds = 300;
   int timeoutSeconds = 900;
   bool warmUp = true;

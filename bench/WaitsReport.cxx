@@ -158,7 +158,8 @@ std::vector<Wait> allAfterFirstFrame(const SessionResult& result)
 
 std::string startName(const MeasuredSession& session)
 {
-  return session.warm ? "warm" : "cold";
+  const std::string start = session.warm ? "warm" : "cold";
+  return session.runs > 1 ? start + " " + std::to_string(session.run) : start;
 }
 
 std::string sinceSpawn(const SessionResult& result, std::int64_t at)
@@ -287,19 +288,19 @@ void printWaitsReport(
     }
   }
 
-  out << "\n" << std::left << std::setw(11) << "Data" << std::setw(6) << "Start"
+  out << "\n" << std::left << std::setw(11) << "Data" << std::setw(8) << "Start"
       << std::setw(8) << "Window" << std::setw(11) << "1st frame" << std::setw(8) << "Inputs"
       << std::setw(9) << "Median" << std::setw(10) << "Longest" << std::setw(20) << "Longest is"
       << "Load average, start / end\n"
-      << std::setw(11) << "" << std::setw(6) << "" << std::setw(8) << "[s]" << std::setw(11)
+      << std::setw(11) << "" << std::setw(8) << "" << std::setw(8) << "[s]" << std::setw(11)
       << "[s]" << std::setw(8) << "" << std::setw(9) << "[s]" << std::setw(10) << "[s]"
       << std::setw(20) << "(after 1st frame)" << "(1, 5, 15 min)\n"
-      << std::string(110, '-') << "\n";
+      << std::string(112, '-') << "\n";
   for (const MeasuredSession& session : sessions)
   {
     const SessionResult& result = session.result;
     const Summary all = summarise(allAfterFirstFrame(result));
-    out << std::setw(11) << session.data.label << std::setw(6) << startName(session)
+    out << std::setw(11) << session.data.label << std::setw(8) << startName(session)
         << std::setw(8) << sinceSpawn(result, result.appearedNs) << std::setw(11)
         << sinceSpawn(result, result.firstFrameNs) << std::setw(8) << all.count << std::setw(9)
         << bounded(all.median, all.medianAtLeast) << std::setw(10)
@@ -308,15 +309,15 @@ void printWaitsReport(
   }
 
   out << "\nBy kind of input: median / longest (count) [s]\n\n"
-      << std::setw(11) << "Data" << std::setw(6) << "Start";
+      << std::setw(11) << "Data" << std::setw(8) << "Start";
   for (const Column& column : byKind)
   {
     out << std::setw(24) << column.title;
   }
-  out << "\n" << std::string(11 + 6 + 24 * std::size(byKind), '-') << "\n";
+  out << "\n" << std::string(11 + 8 + 24 * std::size(byKind), '-') << "\n";
   for (const MeasuredSession& session : sessions)
   {
-    out << std::setw(11) << session.data.label << std::setw(6) << startName(session);
+    out << std::setw(11) << session.data.label << std::setw(8) << startName(session);
     for (const Column& column : byKind)
     {
       out << std::setw(24) << pairCell(summarise(waits(session.result, column)));

@@ -17,6 +17,8 @@ struct MeasuredSession
   bool warm = false;
   int cacheEntries = 0; // geometry cache entries the session started with
   int models = 21;
+  int run = 1;  // of `runs` sessions of this kind on this data
+  int runs = 1;
   SessionResult result;
 };
 

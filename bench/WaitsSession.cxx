@@ -80,7 +80,8 @@ private:
   bool finished(std::int64_t now) const;
   void wait(std::int64_t now);
   void readOutput();
-  void onFrame(std::int64_t now);
+  // A frame reached the screen at frameNs; the benchmark read of it at readNs.
+  void onFrame(std::int64_t frameNs, std::int64_t readNs);
   bool answered(const InputRecord& record) const;
   std::int64_t nextDue() const;
 
@@ -147,9 +148,9 @@ SessionResult Session::run()
     }
     wait(now);
     readOutput();
-    if (Window.readEvents())
+    if (const std::int64_t frameNs = Window.readEvents())
     {
-      onFrame(monotonicNanoseconds());
+      onFrame(frameNs, monotonicNanoseconds());
     }
     now = monotonicNanoseconds();
     const std::string ended = Viewer->exitProblem();
@@ -366,7 +367,7 @@ void Session::readOutput()
   }
 }
 
-void Session::onFrame(std::int64_t now)
+void Session::onFrame(std::int64_t frameNs, std::int64_t readNs)
 {
   WindowPicture picture;
   bool pictured = false;
@@ -377,9 +378,9 @@ void Session::onFrame(std::int64_t now)
     const double share = colouredShare(picture);
     if (share >= modelsShown)
     {
-      Result.firstFrameNs = now;
+      Result.firstFrameNs = frameNs;
       Result.firstFrameColoured = share;
-      StopNs = now + nanoseconds(Settings.cycles * cycleSeconds);
+      StopNs = frameNs + nanoseconds(Settings.cycles * cycleSeconds);
     }
   }
   // A drag or key is timed from the moment every input before it has been
@@ -390,9 +391,11 @@ void Session::onFrame(std::int64_t now)
     InputRecord& record = Result.inputs[i];
     if (record.input.kind == InputKind::Space)
     {
-      if (record.answeredNs && !record.frameNs)
+      // A frame that reached the screen before the Stats line was read is an
+      // earlier input's: the viewer prints the line before it draws.
+      if (record.answeredNs && !record.frameNs && frameNs > record.answeredNs)
       {
-        record.frameNs = now;
+        record.frameNs = frameNs;
       }
     }
     else if (!record.answeredNs && earlierAnswered)
@@ -409,7 +412,10 @@ void Session::onFrame(std::int64_t now)
       }
       else if (differingPixels(picture, reference->second) >= changedPixels)
       {
-        record.answeredNs = now;
+        // A change read after the input was sent, though the frame that
+        // started this batch came before it: a later frame of the batch
+        // brought the change, at some moment until it was read.
+        record.answeredNs = frameNs > record.sentNs ? frameNs : readNs;
         References.erase(reference);
       }
     }
