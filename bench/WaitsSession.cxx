@@ -23,7 +23,7 @@ constexpr const char* windowTitle = "Pexora";
 constexpr int displayModes = 6;
 // The first frame with the models: at least this share of the window is
 // clearly coloured. The window before it, with its texts, labels and axes
-// only, has about 0.1%; the reference data's first frame about 3%.
+// only, has about 0.2%; the first frame about 10%, at every data size.
 constexpr double modelsShown = 0.01;
 // Fewer differing pixels than this are no visible change.
 constexpr long changedPixels = 8;
