@@ -346,7 +346,9 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
       << "Drawing:  Pexora " << orUnknown(firstFigure(series.pexoraWarm, "render_settings"))
       << ";\n          floor " << orUnknown(firstFigure(series.floor, "render_settings"))
       << "; peeled floor " << orUnknown(firstFigure(series.floorPeeled, "render_settings"))
-      << ";\n          Python " << orUnknown(firstFigure(series.python, "render_settings"))
+      << ";\n          Python "
+      << (series.python.empty() ? std::string("not run")
+                                : orUnknown(firstFigure(series.python, "render_settings")))
       << "\n"
       << "Data:     " << context.dataDir << "/vrmlData, 21 files, " << number(context.dataMib)
       << " MiB, " << orUnknown(triangles) << " triangles drawn\n"
