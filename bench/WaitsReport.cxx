@@ -268,7 +268,7 @@ void printWaitsReport(
       << number(machine.memoryGib) << " GiB; X display " << machine.display << "\n"
       << "Viewer:   " << context.viewer << "\n"
       << "Script:   " << describeScript() << "\n"
-      << "Measured: the inputs sent in the " << context.cycles * 30
+      << "Measured: the inputs sent in the " << context.cycles * cycleSeconds
       << " s after the first frame with the models;\n"
       << "          a space press until its \"Stats:<n>\" line, a drag (from the press) or a\n"
       << "          key until the first changed frame of the window\n"
