@@ -69,6 +69,11 @@ bool parseOptions(int argc, char* argv[], BenchOptions& options, std::string& er
       options.role = BenchOptions::Role::Floor;
       continue;
     }
+    if (word == "--floor-peeled-run")
+    {
+      options.role = BenchOptions::Role::FloorPeeled;
+      continue;
+    }
     if (word == "--no-frames")
     {
       options.frames.measured = false;

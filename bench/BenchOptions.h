@@ -19,6 +19,7 @@ struct BenchOptions
     PexoraStartup,
     PexoraLoad,
     Floor,
+    FloorPeeled,
   };
   Role role = Role::Driver;
   int runs = 5;

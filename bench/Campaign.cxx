@@ -14,7 +14,7 @@ namespace bench
 namespace
 {
 // Enough frames to draw every kind the measured runs draw (moving and still,
-// modes 0 and 3), so that their shaders are compiled and cached.
+// in every measured mode), so that their shaders are compiled and cached.
 constexpr FrameSettings warmUpFrames{ true, 4, 1 };
 
 std::vector<std::string> withFrames(
@@ -103,6 +103,12 @@ Series runSeries(const CampaignSettings& settings, const std::string& dataDir, i
   {
     series.warmUp.push_back(runAndTell("sequential floor", settings.self,
       withFrames({ "--floor-run" }, warmUpFrames, true), dataDir, settings.timeoutSeconds, shared));
+    if (settings.peeledFloor)
+    {
+      series.warmUp.push_back(runAndTell("sequential floor, depth peeling", settings.self,
+        withFrames({ "--floor-peeled-run" }, warmUpFrames, true), dataDir,
+        settings.timeoutSeconds, shared));
+    }
     if (!settings.python.empty())
     {
       series.warmUp.push_back(runAndTell("Python reference", settings.python,
@@ -139,6 +145,12 @@ Series runSeries(const CampaignSettings& settings, const std::string& dataDir, i
       { "--load-run" }, dataDir, settings.timeoutSeconds, warm));
     series.floor.push_back(runAndTell(
       "sequential floor", settings.self, floor, dataDir, settings.timeoutSeconds, shared));
+    if (settings.peeledFloor)
+    {
+      series.floorPeeled.push_back(runAndTell("sequential floor, depth peeling", settings.self,
+        withFrames({ "--floor-peeled-run" }, settings.frames, frames), dataDir,
+        settings.timeoutSeconds, shared));
+    }
     if (!settings.python.empty())
     {
       series.python.push_back(runAndTell(

@@ -20,10 +20,12 @@ struct CampaignSettings
   int frameRuns = 1; // the first so many runs go on to measure frame rates
   int timeoutSeconds = 900;
   ScratchFolders* folders = nullptr; // every child's home and caches
-  // Before the measured runs, one unmeasured run of the floor and of the
+  // Before the measured runs, one unmeasured run of the floors and of the
   // Python reference too, so that the shared Mesa shader cache holds their
   // shaders as well as Pexora's.
   bool warmShaders = true;
+  // The floor with the viewer's depth peeling as well as the plain one.
+  bool peeledFloor = true;
 };
 
 // Every child report of one series of runs over one data folder.
@@ -36,6 +38,7 @@ struct Series
   std::vector<ChildReport> pexoraLoadCold;
   std::vector<ChildReport> pexoraLoadWarm;
   std::vector<ChildReport> floor;
+  std::vector<ChildReport> floorPeeled; // the floor with the viewer's depth peeling
   std::vector<ChildReport> python;
   std::vector<ChildReport> warmUp; // the unmeasured runs
   int models = 0;

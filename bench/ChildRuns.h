@@ -2,6 +2,7 @@
 #define PEXORA_BENCH_CHILD_RUNS_H
 
 #include "FrameRates.h"
+#include "SequentialScene.h"
 
 namespace bench
 {
@@ -11,7 +12,7 @@ class FigureSink;
 // vrmlData/, reports its figures to the sink and returns the exit status.
 
 // The viewer's own start: buildScene() and showFirstFrame() as PexoraCore
-// calls them, then the frame rates in display modes 0 and 3.
+// calls them, then the frame rates in the measured display modes.
 int runPexoraStartup(const FrameSettings& settings, FigureSink& figures);
 
 // The viewer's loading alone: its ModelLoader over the 21 files, every
@@ -19,8 +20,9 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures);
 int runPexoraLoad(FigureSink& figures);
 
 // The sequential floor: the same scene loaded one file after another in this
-// process, with plain actors and VTK's default settings.
-int runFloor(const FrameSettings& settings, FigureSink& figures);
+// process, with plain actors and VTK's default settings, or with the
+// viewer's depth peeling.
+int runFloor(const FrameSettings& settings, FloorDrawing drawing, FigureSink& figures);
 }
 
 #endif

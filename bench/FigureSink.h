@@ -25,7 +25,7 @@ constexpr int figureDescriptor = 3;
 //   loaded_ns  all 21 models are loaded (where loading is a phase of its own)
 //   built_ns   the scene is built, nothing rendered
 //   frame_ns   the first frame is complete
-//   fps_moving_mode0, fps_still_mode0, fps_moving_mode3, fps_still_mode3
+//   fps_moving_mode0, fps_moving_mode3, fps_still_mode0 .. fps_still_mode5
 //   peak_rss_kib        at the first frame
 //   peak_rss_end_kib    after the frame rates, when they were measured
 //   children_peak_rss_kib, triangles, missing_models, gl_renderer,

@@ -9,7 +9,7 @@
 
 namespace bench
 {
-int runFloor(const FrameSettings& settings, FigureSink& figures)
+int runFloor(const FrameSettings& settings, FloorDrawing drawing, FigureSink& figures)
 {
   if (!pexora::displayAvailable())
   {
@@ -19,7 +19,7 @@ int runFloor(const FrameSettings& settings, FigureSink& figures)
   }
   const std::vector<vtkSmartPointer<vtkPolyData>> models = loadSequentially();
   figures.putTimestamp("loaded_ns");
-  SequentialScene scene = buildSequentialScene(models);
+  SequentialScene scene = buildSequentialScene(models, drawing);
   figures.putTimestamp("built_ns");
   scene.window->Render();
   finishFrame(scene.window);
@@ -35,11 +35,13 @@ int runFloor(const FrameSettings& settings, FigureSink& figures)
   {
     return 0;
   }
-  reportFrameRates(
-    measureFrameRates(scene.renderer, scene.window, scene.interactor, settings), 0, figures);
-  showMode(scene, 3);
-  reportFrameRates(
-    measureFrameRates(scene.renderer, scene.window, scene.interactor, settings), 3, figures);
+  for (const ModeFrames& measured : measuredModes)
+  {
+    showMode(scene, static_cast<std::size_t>(measured.mode));
+    reportFrameRates(measureFrameRates(scene.renderer, scene.window, scene.interactor, settings,
+                       measured.moving),
+      measured.mode, figures);
+  }
 
   figures.put("peak_rss_end_kib", static_cast<std::int64_t>(peakResidentKib()));
   return 0;

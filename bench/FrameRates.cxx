@@ -24,6 +24,26 @@ double framesPerSecond(int frames, std::int64_t startNs, std::int64_t endNs)
   const double seconds = static_cast<double>(endNs - startNs) * 1e-9;
   return seconds > 0 ? frames / seconds : 0.0;
 }
+
+// Frames per second of one full turn at the interactor's desired update rate.
+double measureTurn(vtkRenderer* renderer, vtkRenderWindow* window,
+  vtkRenderWindowInteractor* interactor, const FrameSettings& settings)
+{
+  vtkCamera* camera = renderer->GetActiveCamera();
+  const double step = 360.0 / settings.movingFrames;
+  window->SetDesiredUpdateRate(interactor->GetDesiredUpdateRate());
+  window->Render();
+  finishFrame(window);
+  const std::int64_t start = monotonicNanoseconds();
+  for (int frame = 0; frame < settings.movingFrames; ++frame)
+  {
+    camera->Azimuth(step);
+    renderer->ResetCameraClippingRange();
+    window->Render();
+  }
+  finishFrame(window);
+  return framesPerSecond(settings.movingFrames, start, monotonicNanoseconds());
+}
 }
 
 void finishFrame(vtkRenderWindow* window)
@@ -34,25 +54,13 @@ void finishFrame(vtkRenderWindow* window)
 }
 
 FrameRates measureFrameRates(vtkRenderer* renderer, vtkRenderWindow* window,
-  vtkRenderWindowInteractor* interactor, const FrameSettings& settings)
+  vtkRenderWindowInteractor* interactor, const FrameSettings& settings, bool moving)
 {
   FrameRates rates;
-  vtkCamera* camera = renderer->GetActiveCamera();
-  const double step = 360.0 / settings.movingFrames;
-
-  window->SetDesiredUpdateRate(interactor->GetDesiredUpdateRate());
-  window->Render();
-  finishFrame(window);
-  const std::int64_t turnStart = monotonicNanoseconds();
-  for (int frame = 0; frame < settings.movingFrames; ++frame)
+  if (moving)
   {
-    camera->Azimuth(step);
-    renderer->ResetCameraClippingRange();
-    window->Render();
+    rates.moving = measureTurn(renderer, window, interactor, settings);
   }
-  finishFrame(window);
-  rates.moving = framesPerSecond(settings.movingFrames, turnStart, monotonicNanoseconds());
-
   window->SetDesiredUpdateRate(interactor->GetStillUpdateRate());
   window->Render();
   finishFrame(window);
@@ -69,7 +77,10 @@ FrameRates measureFrameRates(vtkRenderer* renderer, vtkRenderWindow* window,
 void reportFrameRates(const FrameRates& rates, int mode, FigureSink& figures)
 {
   const std::string suffix = "_mode" + std::to_string(mode);
-  figures.put("fps_moving" + suffix, rates.moving);
+  if (rates.moving > 0)
+  {
+    figures.put("fps_moving" + suffix, rates.moving);
+  }
   figures.put("fps_still" + suffix, rates.still);
 }
 
@@ -92,10 +103,17 @@ long countTriangles(vtkRenderer* renderer)
 
 std::string renderSettings(vtkRenderer* renderer, vtkRenderWindow* window)
 {
-  const std::string translucency = renderer->GetUseDepthPeeling()
-    ? "depth peeling (" + std::to_string(renderer->GetMaximumNumberOfPeels()) + " peels)"
-    : std::string("no depth peeling");
-  return translucency + ", multisamples " + std::to_string(window->GetMultiSamples());
+  std::ostringstream translucency;
+  if (renderer->GetUseDepthPeeling())
+  {
+    translucency << "depth peeling (" << renderer->GetMaximumNumberOfPeels()
+                 << " peels, occlusion ratio " << renderer->GetOcclusionRatio() << ")";
+  }
+  else
+  {
+    translucency << "no depth peeling";
+  }
+  return translucency.str() + ", multisamples " + std::to_string(window->GetMultiSamples());
 }
 
 std::string openGLRenderer(vtkRenderWindow* window)

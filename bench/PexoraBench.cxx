@@ -1,6 +1,7 @@
 // PexoraBench: how fast the viewer shows its first frame, how smoothly it
 // turns, and how much memory it takes, beside a plain one-file-after-another
-// C++ build of the same scene and a plain Python-with-VTK script. It starts
+// C++ build of the same scene (with VTK's default drawing, and with the
+// viewer's depth peeling) and a plain Python-with-VTK script. It starts
 // itself again for every measured process, so each start is a fresh process;
 // Pexora starts both with an empty geometry cache and with a filled one.
 //
@@ -50,7 +51,9 @@ int runAsChild(const bench::BenchOptions& options, std::int64_t readyNs)
     case bench::BenchOptions::Role::PexoraLoad:
       return bench::runPexoraLoad(figures);
     case bench::BenchOptions::Role::Floor:
-      return bench::runFloor(options.frames, figures);
+      return bench::runFloor(options.frames, bench::FloorDrawing::Default, figures);
+    case bench::BenchOptions::Role::FloorPeeled:
+      return bench::runFloor(options.frames, bench::FloorDrawing::DepthPeeling, figures);
     case bench::BenchOptions::Role::Driver:
       break;
   }
@@ -137,6 +140,8 @@ int drive(const bench::BenchOptions& options)
     // floor's importer and would only lengthen the largest sizes.
     sweep.warmShaders = false;
     sweep.python.clear();
+    // The size table compares with the plain floor only.
+    sweep.peeledFloor = false;
     const std::vector<bench::SizePoint> points =
       bench::runSizeSweep(sweep, tool, options.sizes, options.sizeRuns);
     bench::printSizeTable(std::cout, points, options.sizeRuns, options.sizeFrames);

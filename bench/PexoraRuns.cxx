@@ -39,14 +39,19 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
     return 0;
   }
 
-  reportFrameRates(
-    measureFrameRates(scene.renderer, scene.window, scene.interactor, settings), 0, figures);
-  for (int step = 0; step < 3; ++step)
+  // The modes are reached through the viewer's own cycler, as a user steps
+  // through them.
+  int shown = 0;
+  for (const ModeFrames& measured : measuredModes)
   {
-    scene.displayModeCycler->advance();
+    for (; shown < measured.mode; ++shown)
+    {
+      scene.displayModeCycler->advance();
+    }
+    reportFrameRates(measureFrameRates(scene.renderer, scene.window, scene.interactor, settings,
+                       measured.moving),
+      measured.mode, figures);
   }
-  reportFrameRates(
-    measureFrameRates(scene.renderer, scene.window, scene.interactor, settings), 3, figures);
   figures.put("peak_rss_end_kib", static_cast<std::int64_t>(peakResidentKib()));
   return 0;
 }

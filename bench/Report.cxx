@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 
@@ -15,7 +16,21 @@ enum class Program
 {
   Pexora,
   Floor,
+  FloorPeeled,
   Python,
+};
+
+constexpr Program allPrograms[] = { Program::Pexora, Program::Floor, Program::FloorPeeled,
+  Program::Python };
+// The references Pexora's figures are divided by, with their column titles.
+constexpr struct
+{
+  Program program;
+  const char* title;
+} references[] = {
+  { Program::Floor, "P/Floor" },
+  { Program::FloorPeeled, "P/Peeled" },
+  { Program::Python, "P/Python" },
 };
 
 enum class Figure
@@ -25,10 +40,8 @@ enum class Figure
   LoadAlone,
   BuildWithLoad,
   FirstRender,
-  MovingMode0,
-  StillMode0,
-  MovingMode3,
-  StillMode3,
+  Moving, // frames per second of the turn, in the row's mode
+  Still,  // frames per second of the unchanged view, in the row's mode
   PeakRss,
   PeakRssEnd,
   LoaderChildRss,
@@ -48,27 +61,32 @@ struct Row
   Figure figure;
   Start start;
   const char* label;
+  int mode; // the display mode of a frame rate
 };
 
 constexpr Row mainRows[] = {
-  { Figure::FirstFrame, Start::Cold, "Time to first frame, cold [s]" },
-  { Figure::StartToReady, Start::Cold, "  start to main/imports [s]" },
-  { Figure::LoadAlone, Start::Cold, "  loading alone [s] (1)" },
-  { Figure::BuildWithLoad, Start::Cold, "  build incl. loading [s] (2)" },
-  { Figure::FirstRender, Start::Cold, "  first render [s]" },
-  { Figure::FirstFrame, Start::Warm, "Time to first frame, warm [s]" },
-  { Figure::StartToReady, Start::Warm, "  start to main/imports [s]" },
-  { Figure::LoadAlone, Start::Warm, "  loading alone [s] (1)" },
-  { Figure::BuildWithLoad, Start::Warm, "  build incl. loading [s] (2)" },
-  { Figure::FirstRender, Start::Warm, "  first render [s]" },
-  { Figure::MovingMode0, Start::Warm, "Moving, mode 0 [fps]" },
-  { Figure::StillMode0, Start::Warm, "Still, mode 0 [fps]" },
-  { Figure::MovingMode3, Start::Warm, "Moving, mode 3 [fps]" },
-  { Figure::StillMode3, Start::Warm, "Still, mode 3 [fps]" },
-  { Figure::PeakRss, Start::Cold, "Peak RSS at 1st frame, cold [MiB]" },
-  { Figure::LoaderChildRss, Start::Cold, "  largest loader child [MiB]" },
-  { Figure::PeakRss, Start::Warm, "Peak RSS at 1st frame, warm [MiB]" },
-  { Figure::PeakRssEnd, Start::Warm, "  after the frame rates [MiB]" },
+  { Figure::FirstFrame, Start::Cold, "Time to first frame, cold [s]", 0 },
+  { Figure::StartToReady, Start::Cold, "  start to main/imports [s]", 0 },
+  { Figure::LoadAlone, Start::Cold, "  loading alone [s] (1)", 0 },
+  { Figure::BuildWithLoad, Start::Cold, "  build incl. loading [s] (2)", 0 },
+  { Figure::FirstRender, Start::Cold, "  first render [s]", 0 },
+  { Figure::FirstFrame, Start::Warm, "Time to first frame, warm [s]", 0 },
+  { Figure::StartToReady, Start::Warm, "  start to main/imports [s]", 0 },
+  { Figure::LoadAlone, Start::Warm, "  loading alone [s] (1)", 0 },
+  { Figure::BuildWithLoad, Start::Warm, "  build incl. loading [s] (2)", 0 },
+  { Figure::FirstRender, Start::Warm, "  first render [s]", 0 },
+  { Figure::Moving, Start::Warm, "Moving, mode 0 [fps]", 0 },
+  { Figure::Moving, Start::Warm, "Moving, mode 3 [fps]", 3 },
+  { Figure::Still, Start::Warm, "Still, mode 0 [fps]", 0 },
+  { Figure::Still, Start::Warm, "Still, mode 1 [fps]", 1 },
+  { Figure::Still, Start::Warm, "Still, mode 2 [fps]", 2 },
+  { Figure::Still, Start::Warm, "Still, mode 3 [fps]", 3 },
+  { Figure::Still, Start::Warm, "Still, mode 4 [fps]", 4 },
+  { Figure::Still, Start::Warm, "Still, mode 5 [fps]", 5 },
+  { Figure::PeakRss, Start::Cold, "Peak RSS at 1st frame, cold [MiB]", 0 },
+  { Figure::LoaderChildRss, Start::Cold, "  largest loader child [MiB]", 0 },
+  { Figure::PeakRss, Start::Warm, "Peak RSS at 1st frame, warm [MiB]", 0 },
+  { Figure::PeakRssEnd, Start::Warm, "  after the frame rates [MiB]", 0 },
 };
 
 bool applies(Program program, Figure figure)
@@ -90,14 +108,17 @@ const std::vector<ChildReport>& reportsFor(
       return warm ? series.pexoraWarm : series.pexoraCold;
     case Program::Floor:
       return series.floor;
+    case Program::FloorPeeled:
+      return series.floorPeeled;
     case Program::Python:
       break;
   }
   return series.python;
 }
 
-double valueOf(const ChildReport& report, Figure which)
+double valueOf(const ChildReport& report, Figure which, int mode)
 {
+  const std::string suffix = "_mode" + std::to_string(mode);
   switch (which)
   {
     case Figure::FirstFrame:
@@ -110,14 +131,10 @@ double valueOf(const ChildReport& report, Figure which)
       return secondsBetween(report, "ready_ns", "built_ns");
     case Figure::FirstRender:
       return secondsBetween(report, "built_ns", "frame_ns");
-    case Figure::MovingMode0:
-      return figure(report, "fps_moving_mode0");
-    case Figure::StillMode0:
-      return figure(report, "fps_still_mode0");
-    case Figure::MovingMode3:
-      return figure(report, "fps_moving_mode3");
-    case Figure::StillMode3:
-      return figure(report, "fps_still_mode3");
+    case Figure::Moving:
+      return figure(report, "fps_moving" + suffix);
+    case Figure::Still:
+      return figure(report, "fps_still" + suffix);
     case Figure::PeakRss:
       return figure(report, "peak_rss_kib") / 1024;
     case Figure::PeakRssEnd:
@@ -131,12 +148,13 @@ double valueOf(const ChildReport& report, Figure which)
 }
 
 // Values of the runs that finished cleanly and reported the figure.
-std::vector<double> samples(const Series& series, Program program, Figure figure, Start start)
+std::vector<double> samples(
+  const Series& series, Program program, Figure figure, Start start, int mode = 0)
 {
   std::vector<double> values;
   for (const ChildReport& report : reportsFor(series, program, figure, start))
   {
-    const double value = valueOf(report, figure);
+    const double value = valueOf(report, figure, mode);
     if (report.problem.empty() && std::isfinite(value))
     {
       values.push_back(value);
@@ -165,16 +183,16 @@ std::string number(double value)
   return text;
 }
 
-std::string cell(const Series& series, Program program, Figure figure, Start start)
+std::string cell(const Series& series, Program program, const Row& row)
 {
-  if (!applies(program, figure))
+  if (!applies(program, row.figure))
   {
     return "-";
   }
-  const std::vector<double> values = samples(series, program, figure, start);
+  const std::vector<double> values = samples(series, program, row.figure, row.start, row.mode);
   if (values.empty())
   {
-    return reportsFor(series, program, figure, start).empty() ? "not run" : "no result";
+    return reportsFor(series, program, row.figure, row.start).empty() ? "not run" : "no result";
   }
   if (values.size() == 1)
   {
@@ -184,14 +202,15 @@ std::string cell(const Series& series, Program program, Figure figure, Start sta
     ")";
 }
 
-std::string ratioCell(const Series& series, Program reference, Figure figure, Start start)
+std::string ratioCell(const Series& series, Program reference, const Row& row)
 {
-  if (!applies(reference, figure))
+  if (!applies(reference, row.figure))
   {
     return "-";
   }
-  const double pexora = median(samples(series, Program::Pexora, figure, start));
-  const double other = median(samples(series, reference, figure, start));
+  const double pexora =
+    median(samples(series, Program::Pexora, row.figure, row.start, row.mode));
+  const double other = median(samples(series, reference, row.figure, row.start, row.mode));
   if (!std::isfinite(pexora) || !std::isfinite(other) || other == 0)
   {
     return "-";
@@ -254,6 +273,7 @@ constexpr RunKind runKinds[] = {
   { "Pexora loading, cold", &Series::pexoraLoadCold },
   { "Pexora loading, warm", &Series::pexoraLoadWarm },
   { "Floor", &Series::floor },
+  { "Floor, peeled", &Series::floorPeeled },
   { "Python", &Series::python },
 };
 
@@ -266,12 +286,12 @@ void printAllProblems(std::ostream& out, const std::string& prefix, const Series
 }
 
 // "Pexora / Floor" medians of one figure.
-std::string pair(const Series& series, Figure figure, Start start)
+std::string pair(const Series& series, Figure figure, Start start, int mode = 0)
 {
   std::string text;
   for (Program program : { Program::Pexora, Program::Floor })
   {
-    const double value = median(samples(series, program, figure, start));
+    const double value = median(samples(series, program, figure, start, mode));
     if (!text.empty())
     {
       text += " / ";
@@ -324,8 +344,12 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
       << "OpenGL:   " << (renderer.empty() ? "Mesa llvmpipe" : renderer)
       << "; on-screen 800x800 windows on X display " << machine.display << "\n"
       << "Drawing:  Pexora " << orUnknown(firstFigure(series.pexoraWarm, "render_settings"))
-      << "; floor " << orUnknown(firstFigure(series.floor, "render_settings")) << "; Python "
-      << orUnknown(firstFigure(series.python, "render_settings")) << "\n"
+      << ";\n          floor " << orUnknown(firstFigure(series.floor, "render_settings"))
+      << "; peeled floor " << orUnknown(firstFigure(series.floorPeeled, "render_settings"))
+      << ";\n          Python "
+      << (series.python.empty() ? std::string("not run")
+                                : orUnknown(firstFigure(series.python, "render_settings")))
+      << "\n"
       << "Data:     " << context.dataDir << "/vrmlData, 21 files, " << number(context.dataMib)
       << " MiB, " << orUnknown(triangles) << " triangles drawn\n"
       << "Frames:   a turn of " << counted(context.frames.movingFrames, "frame")
@@ -335,27 +359,41 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
       << "Shaders:  " << shaderCacheLine(series) << "\n\n";
 
   const int labelWidth = 35;
-  const int cellWidth = 23;
+  const int cellWidth = 22;
   const int ratioWidth = 10;
   out << std::left << std::setw(labelWidth) << "Figure" << std::setw(cellWidth) << "Pexora"
-      << std::setw(cellWidth) << "Floor (C++, 1 by 1)" << std::setw(cellWidth) << "Python + VTK"
-      << std::setw(ratioWidth) << "P/Floor" << "P/Python\n";
-  out << std::string(labelWidth + 3 * cellWidth + 2 * ratioWidth, '-') << "\n";
+      << std::setw(cellWidth) << "Floor (C++, 1 by 1)" << std::setw(cellWidth)
+      << "Floor, depth peeled" << std::setw(cellWidth) << "Python + VTK";
+  for (const auto& reference : references)
+  {
+    out << std::setw(ratioWidth) << reference.title;
+  }
+  out << "\n"
+      << std::string(labelWidth + std::size(allPrograms) * cellWidth +
+             std::size(references) * ratioWidth,
+           '-')
+      << "\n";
   for (const Row& row : mainRows)
   {
     out << std::setw(labelWidth) << row.label;
-    for (Program program : { Program::Pexora, Program::Floor, Program::Python })
+    for (Program program : allPrograms)
     {
-      out << std::setw(cellWidth) << cell(series, program, row.figure, row.start);
+      out << std::setw(cellWidth) << cell(series, program, row);
     }
-    out << std::setw(ratioWidth) << ratioCell(series, Program::Floor, row.figure, row.start)
-        << ratioCell(series, Program::Python, row.figure, row.start) << "\n";
+    for (const auto& reference : references)
+    {
+      out << std::setw(ratioWidth) << ratioCell(series, reference.program, row);
+    }
+    out << "\n";
   }
   out << std::right
       << "\nCold: Pexora with an empty geometry cache, every file read in its workers; warm:\n"
-         "every file found in the cache, no worker. The floor and Python have no such cache:\n"
+         "every file found in the cache, no worker. The floors and Python have no such cache:\n"
          "their cells are the same runs in the cold and the warm rows. Frame rates and the\n"
          "memory after them come from the warm starts.\n"
+         "Floor, depth peeled: the same sequential floor drawn with the viewer's depth peeling\n"
+         "(same peels and occlusion ratio, alpha planes, no multisampling): the same work as\n"
+         "Pexora's still frames, in depth order, where the plain floor blends without it.\n"
          "(1) Pexora: its ModelLoader over the 21 files in a process of its own, since inside\n"
          "    buildScene() loading overlaps building; floor and Python: the loading phase of\n"
          "    the measured run.\n"
@@ -364,7 +402,7 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
          "frame read back; \"start to main/imports\" is exec and library loading (C++) or\n"
          "the interpreter and the vtkmodules imports (Python). Peak RSS of the measuring\n"
          "process itself; Pexora's loader children are counted apart.\n"
-         "P/Floor, P/Python: Pexora's median over the reference's, all from the same\n"
+         "P/Floor, P/Peeled, P/Python: Pexora's median over the reference's, all from the same\n"
          "interleaved runs. Times and memory: below 1 Pexora is the better; frame rates:\n"
          "above 1.\n";
   printAllProblems(out, std::string(), series);
@@ -404,8 +442,8 @@ void printSizeTable(
         << std::setw(cellWidth) << pair(series, Figure::LoadAlone, Start::Cold)
         << std::setw(cellWidth) << pair(series, Figure::FirstFrame, Start::Cold)
         << std::setw(cellWidth) << pair(series, Figure::FirstFrame, Start::Warm)
-        << std::setw(cellWidth) << pair(series, Figure::MovingMode0, Start::Warm)
-        << pair(series, Figure::MovingMode3, Start::Warm) << "\n";
+        << std::setw(cellWidth) << pair(series, Figure::Moving, Start::Warm, 0)
+        << pair(series, Figure::Moving, Start::Warm, 3) << "\n";
     std::ostringstream problems;
     printAllProblems(problems, std::to_string(point.volumeTriangles) + ": ", series);
     notes.push_back(problems.str());

@@ -90,7 +90,8 @@ std::vector<vtkSmartPointer<vtkPolyData>> loadSequentially()
   return models;
 }
 
-SequentialScene buildSequentialScene(const std::vector<vtkSmartPointer<vtkPolyData>>& models)
+SequentialScene buildSequentialScene(
+  const std::vector<vtkSmartPointer<vtkPolyData>>& models, FloorDrawing drawing)
 {
   SequentialScene scene;
   vtkNew<vtkRenderer> renderer;
@@ -126,6 +127,16 @@ SequentialScene buildSequentialScene(const std::vector<vtkSmartPointer<vtkPolyDa
   window->AddRenderer(renderer);
   window->SetSize(pexora::windowSize[0], pexora::windowSize[1]);
   window->SetWindowName(pexora::windowName);
+  if (drawing == FloorDrawing::DepthPeeling)
+  {
+    // As the viewer sets it up (viewer/Scene.cxx); peeling needs alpha
+    // planes, and with multisampling Mesa draws no translucent surface.
+    renderer->SetUseDepthPeeling(1);
+    renderer->SetMaximumNumberOfPeels(8);
+    renderer->SetOcclusionRatio(0.1);
+    window->SetAlphaBitPlanes(1);
+    window->SetMultiSamples(0);
+  }
 
   vtkNew<vtkRenderWindowInteractor> interactor;
   interactor->SetRenderWindow(window);

@@ -27,12 +27,22 @@ struct SequentialScene
   vtkSmartPointer<vtkTextActor> modeLabel;
 };
 
+// How the floor draws translucent surfaces: VTK's default single-pass blend,
+// which loses the order among them, or the viewer's depth peeling, which
+// keeps it (the same work as the viewer's still frames).
+enum class FloorDrawing
+{
+  Default,
+  DepthPeeling,
+};
+
 // The 21 models in table order (19 barrels, deprived, control), imported one
 // after another; a file that yields nothing gives a null entry.
 std::vector<vtkSmartPointer<vtkPolyData>> loadSequentially();
 
 // Everything but rendering: actors, labels, axes, texts, window, camera.
-SequentialScene buildSequentialScene(const std::vector<vtkSmartPointer<vtkPolyData>>& models);
+SequentialScene buildSequentialScene(
+  const std::vector<vtkSmartPointer<vtkPolyData>>& models, FloorDrawing drawing);
 
 // Applies one of the viewer's display modes: volume opacities and label.
 void showMode(SequentialScene& scene, std::size_t mode);

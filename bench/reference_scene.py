@@ -8,7 +8,7 @@ PexoraBench measures of the viewer and writes "key value" lines to file
 descriptor 3 (PexoraBench reads them):
 
   ready_ns, loaded_ns, built_ns, frame_ns   CLOCK_MONOTONIC nanoseconds
-  fps_moving_mode0, fps_still_mode0, fps_moving_mode3, fps_still_mode3
+  fps_moving_mode0, fps_moving_mode3, fps_still_mode0 .. fps_still_mode5
   peak_rss_kib (at the first frame), peak_rss_end_kib (after the frame
   rates), triangles, missing_models, render_settings
 
@@ -62,7 +62,11 @@ CREDIT = ("Pexora\n"
           "(c) the Pexora developers and their institute")
 MODE_LABELS = {
     0: ("0: control solid", 0.0, 1.0),
+    1: ("1: control transparent, deprived solid", 1.0, 0.5),
+    2: ("2: control solid, deprived transparent", 0.5, 1.0),
     3: ("3 control transparent, deprived transparent", 0.5, 0.5),
+    4: ("4 barrel map", 0.0, 0.0),
+    5: ("5 deprived solid", 1.0, 0.0),
 }
 
 
@@ -205,13 +209,12 @@ def frames_per_second(frames, start_ns):
     return frames / seconds if seconds > 0 else 0.0
 
 
-def measure_frame_rates(scene, moving_frames, still_frames):
+def measure_turn(scene, moving_frames):
     renderer, window = scene["renderer"], scene["window"]
-    interactor = scene["interactor"]
     camera = renderer.GetActiveCamera()
     step = 360.0 / moving_frames
 
-    window.SetDesiredUpdateRate(interactor.GetDesiredUpdateRate())
+    window.SetDesiredUpdateRate(scene["interactor"].GetDesiredUpdateRate())
     window.Render()
     finish_frame(window)
     start = now_ns()
@@ -220,7 +223,12 @@ def measure_frame_rates(scene, moving_frames, still_frames):
         renderer.ResetCameraClippingRange()
         window.Render()
     finish_frame(window)
-    moving = frames_per_second(moving_frames, start)
+    return frames_per_second(moving_frames, start)
+
+
+def measure_frame_rates(scene, moving_frames, still_frames, turn):
+    window, interactor = scene["window"], scene["interactor"]
+    moving = measure_turn(scene, moving_frames) if turn else None
 
     window.SetDesiredUpdateRate(interactor.GetStillUpdateRate())
     window.Render()
@@ -246,7 +254,8 @@ def count_triangles(renderer):
 
 def render_settings(renderer, window):
     if renderer.GetUseDepthPeeling():
-        translucency = f"depth peeling ({renderer.GetMaximumNumberOfPeels()} peels)"
+        translucency = (f"depth peeling ({renderer.GetMaximumNumberOfPeels()} peels, "
+                        f"occlusion ratio {renderer.GetOcclusionRatio():g})")
     else:
         translucency = "no depth peeling"
     return f"{translucency}, multisamples {window.GetMultiSamples()}"
@@ -277,10 +286,14 @@ def main():
     put("render_settings", render_settings(scene["renderer"], scene["window"]))
     if args.no_frames:
         return
-    for mode in (0, 3):
+    # As PexoraBench's programs: the turn in modes 0 and 3, the unchanged view
+    # in all six.
+    for mode in range(6):
         show_mode(scene, mode)
-        moving, still = measure_frame_rates(scene, args.frames, args.still_frames)
-        put(f"fps_moving_mode{mode}", f"{moving:.6g}")
+        moving, still = measure_frame_rates(scene, args.frames, args.still_frames,
+                                            turn=mode in (0, 3))
+        if moving is not None:
+            put(f"fps_moving_mode{mode}", f"{moving:.6g}")
         put(f"fps_still_mode{mode}", f"{still:.6g}")
     put("peak_rss_end_kib", resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)
 

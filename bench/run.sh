@@ -3,10 +3,16 @@
 # folder, where the reference data lies; under Xvfb when there is no display.
 #
 #   bench/run.sh [--sizes [N,N,...]] [PexoraBench options...]
+#   bench/run.sh --waits [PexoraWaits options...]
 #
 # --sizes alone regenerates the data at 100k, 300k, 1M and 3M triangles per
 # volume and adds a table against size. Any other option goes to PexoraBench
 # (bench/run.sh --help lists them).
+#
+# --waits runs PexoraWaits instead, how long input waits in the real viewer
+# (bench/run.sh --waits --help lists its options), always under a fresh Xvfb:
+# it types and drags with XTest, which on a desktop would take over the
+# user's keyboard and mouse.
 source "$(dirname "${BASH_SOURCE[0]}")/../scripts/common.sh"
 
 install_packages
@@ -17,15 +23,27 @@ if ! dpkg-query -W -f='${Status}' python3-vtk9 2>/dev/null | grep -q "install ok
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends python3-vtk9
 fi
 
+program=PexoraBench
+if [ "${1:-}" = "--waits" ]; then
+  program=PexoraWaits
+  shift
+fi
+
 build_dir="$PEXORA_ROOT/build-bench"
 log="$build_dir/bench-build.log"
 mkdir -p "$build_dir"
-echo "Building PexoraBench (Release) in $build_dir; log in $log"
+echo "Building $program (Release) in $build_dir; log in $log"
 if ! { cmake -S "$PEXORA_ROOT" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DPEXORA_BUILD_TESTS=OFF &&
-  cmake --build "$build_dir" -j "$(nproc)" --target PexoraBench; } >"$log" 2>&1; then
+  cmake --build "$build_dir" -j "$(nproc)" --target "$program"; } >"$log" 2>&1; then
   tail -n 30 "$log" >&2
   echo "Building the benchmark failed; the whole log is in $log" >&2
   exit 1
+fi
+
+cd "$build_dir/bin"
+if [ "$program" = PexoraWaits ]; then
+  under_xvfb ./PexoraWaits "$@"
+  exit
 fi
 
 arguments=()
@@ -43,7 +61,6 @@ while [ $# -gt 0 ]; do
   shift
 done
 
-cd "$build_dir/bin"
 if have_display; then
   ./PexoraBench "${arguments[@]}"
 else

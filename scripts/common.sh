@@ -6,6 +6,7 @@ PEXORA_PACKAGES=(
   cmake g++ make pkg-config
   libvtk9-dev libx11-dev zlib1g-dev
   libgtest-dev libcli11-dev
+  libxtst-dev libxdamage-dev
   xvfb xauth xdotool imagemagick x11-utils
   python3 procps
   dpkg-dev file desktop-file-utils
