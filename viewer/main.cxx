@@ -22,8 +22,11 @@ int main(int argc, char* argv[])
   {
     return 0;
   }
+  // Input that arrives meanwhile is answered between the steps of the start.
   pexora::showFirstFrame(scene);
+  scene.interactor->ProcessEvents();
   pexora::startFigures(scene);
+  scene.interactor->ProcessEvents();
   // The decimated copies come in while the event loop runs.
   scene.levelOfDetail->follow(scene.interactor);
   scene.pointerNames->prepare();
