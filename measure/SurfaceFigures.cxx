@@ -21,22 +21,37 @@ struct EdgeUse
   bool forward; // the triangle runs low -> high
 };
 
+// Every triangle's edges, ordered by their points (low, then high): counted
+// into one bucket per low point, then each bucket, a handful of edges,
+// ordered by the high point. The uses of one edge come together, in no
+// particular order.
 std::vector<EdgeUse> sortedEdgeUses(const Mesh& mesh)
 {
-  std::vector<EdgeUse> uses;
-  uses.reserve(mesh.triangles.size() * 3);
-  for (std::size_t t = 0; t < mesh.triangles.size(); ++t)
-  {
-    const auto& tri = mesh.triangles[t];
-    for (int k = 0; k < 3; ++k)
+  std::vector<std::size_t> bucket(mesh.points.size() + 1, 0);
+  auto eachUse = [&mesh](auto visit) {
+    for (std::size_t t = 0; t < mesh.triangles.size(); ++t)
     {
-      const std::int64_t from = tri[k], to = tri[(k + 1) % 3];
-      uses.push_back({ std::min(from, to), std::max(from, to), static_cast<std::int64_t>(t), from < to });
+      const auto& tri = mesh.triangles[t];
+      for (int k = 0; k < 3; ++k)
+      {
+        const std::int64_t from = tri[k], to = tri[(k + 1) % 3];
+        visit(EdgeUse{ std::min(from, to), std::max(from, to), static_cast<std::int64_t>(t), from < to });
+      }
     }
+  };
+  eachUse([&bucket](const EdgeUse& use) { ++bucket[use.low + 1]; });
+  for (std::size_t k = 1; k < bucket.size(); ++k)
+  {
+    bucket[k] += bucket[k - 1];
   }
-  std::sort(uses.begin(), uses.end(), [](const EdgeUse& a, const EdgeUse& b) {
-    return a.low != b.low ? a.low < b.low : a.high < b.high;
-  });
+  std::vector<EdgeUse> uses(mesh.triangles.size() * 3);
+  std::vector<std::size_t> next(bucket.begin(), bucket.end() - 1);
+  eachUse([&uses, &next](const EdgeUse& use) { uses[next[use.low]++] = use; });
+  for (std::size_t k = 0; k + 1 < bucket.size(); ++k)
+  {
+    std::sort(uses.begin() + bucket[k], uses.begin() + bucket[k + 1],
+      [](const EdgeUse& a, const EdgeUse& b) { return a.high < b.high; });
+  }
   return uses;
 }
 
