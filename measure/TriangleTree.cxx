@@ -337,28 +337,27 @@ void TriangleTree::bound(const std::vector<std::array<std::int32_t, 2>>& ranges)
 }
 
 // No more than the squared distance from p to any point of the node's
-// triangles: the gaps to both boxes less `pad`, which exceeds their rounding.
-// The turned box only when the other leaves the node in question.
-double TriangleTree::lowerBound(const Node& node, const Point& p, double pad, double best) const
+// triangles: the gaps to its turned box, or else its axis-aligned one, less
+// `pad`, which exceeds their rounding.
+double TriangleTree::lowerBound(const Node& node, const Point& p, double pad) const
 {
   double bound = 0;
-  for (int axis = 0; axis < 3; ++axis)
+  if (!node.framed)
   {
-    bound += squaredGap(p[axis], node.box[2 * axis], node.box[2 * axis + 1], pad);
-  }
-  if (!node.framed || bound >= best)
-  {
+    for (int axis = 0; axis < 3; ++axis)
+    {
+      bound += squaredGap(p[axis], node.box[2 * axis], node.box[2 * axis + 1], pad);
+    }
     return bound;
   }
-  double turned = 0;
   for (int a = 0; a < 3; ++a)
   {
     const double x = double(node.axes[3 * a]) * p[0] + double(node.axes[3 * a + 1]) * p[1] +
       double(node.axes[3 * a + 2]) * p[2];
-    turned += squaredGap(x, node.low[a], node.high[a], pad);
+    bound += squaredGap(x, node.low[a], node.high[a], pad);
   }
   // The single-precision axes are orthonormal only to about 1e-7.
-  return std::max(bound, turned * (1 - 1e-6));
+  return bound * (1 - 1e-6);
 }
 
 double TriangleTree::squaredDistance(const Point& p, std::int32_t triangle) const
@@ -401,7 +400,7 @@ TriangleTree::Nearest TriangleTree::nearest(const Point& p, double enough, std::
   // one more than the levels.
   Pending stack[256];
   int depth = 0;
-  stack[depth++] = { 0, this->lowerBound(this->Nodes[0], p, pad, found.squared) };
+  stack[depth++] = { 0, this->lowerBound(this->Nodes[0], p, pad) };
   while (depth > 0)
   {
     const Pending pending = stack[--depth];
@@ -429,8 +428,8 @@ TriangleTree::Nearest TriangleTree::nearest(const Point& p, double enough, std::
     // The nearer child last, so that it is searched first.
     const std::int32_t left = pending.index + 1;
     const std::int32_t right = node.first;
-    const double leftBound = this->lowerBound(this->Nodes[left], p, pad, found.squared);
-    const double rightBound = this->lowerBound(this->Nodes[right], p, pad, found.squared);
+    const double leftBound = this->lowerBound(this->Nodes[left], p, pad);
+    const double rightBound = this->lowerBound(this->Nodes[right], p, pad);
     const bool leftNearer = leftBound <= rightBound;
     const Pending near = leftNearer ? Pending{ left, leftBound } : Pending{ right, rightBound };
     const Pending far = leftNearer ? Pending{ right, rightBound } : Pending{ left, leftBound };

@@ -66,7 +66,7 @@ private:
 
   std::int32_t build(std::vector<Item>& order, std::int32_t first, std::int32_t count);
   void bound(const std::vector<std::array<std::int32_t, 2>>& ranges);
-  double lowerBound(const Node& node, const Point& p, double pad, double best) const;
+  double lowerBound(const Node& node, const Point& p, double pad) const;
 
   // The triangles in tree order, as their corners in Points: the points a
   // triangle uses, each once, in the order the triangles first use them, so
