@@ -1,36 +1,40 @@
 // MeasureBench: what the figures of a dataset cost. Run in a folder holding
 // vrmlData/ (build/bin). Reads the 21 models as PexoraMeasure does, then
-// times, best of a few runs, each stage of measureDataset and the whole, and
-// the figures as the viewer computes them after a cold start and after a
-// warm start that finds no kept figures.
+// times, best of a few runs, each stage of measureDataset and the whole; and,
+// with an X display, from the first frame to the figures in the viewer's
+// panel after a cold start and after a warm start that finds no kept
+// figures, each start a child process of its own.
 // Nothing is asserted: it prints figures.
+#include "DisplayCheck.h"
+#include "FigureSink.h"
 #include "MeshFromPolyData.h"
 #include "ModelLoader.h"
+#include "Scene.h"
 #include "SceneTables.h"
 #include "SolidSampling.h"
+#include "Spawn.h"
 #include "SurfaceDistance.h"
 #include "SurfaceFigures.h"
 
-#include <vtkCellArray.h>
+#include <vtkCallbackCommand.h>
 #include <vtkNew.h>
-#include <vtkPoints.h>
-#include <vtkPolyData.h>
-#include <vtkSmartPointer.h>
-#include <vtkStaticCellLocator.h>
+#include <vtkRenderWindowInteractor.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <string>
 #include <time.h>
 #include <utility>
 #include <thread>
 #include <vector>
+#include <unistd.h>
 
 namespace
 {
@@ -80,110 +84,134 @@ void printRow(const char* what, std::pair<double, double> seconds)
   std::printf("%-42s %8.3f %8.3f\n", what, seconds.first, seconds.second);
 }
 
-// The pointer names' locators, as the viewer builds them on a thread of their
-// own after its first frame: from copies of each model's points and polygons.
-std::future<void> buildLocators(const std::vector<vtkSmartPointer<vtkPolyData>>& models)
+// The child's role: the viewer's start as PexoraCore makes it, then the
+// event loop until the panel has its figures. Reports the first frame and
+// the figures (CLOCK_MONOTONIC) and the processor time of this process
+// between them on the figure descriptor, and ends there: VTK 9.1's X
+// interactor, ended from a timer while the window's first events are still
+// coming, can send a request for the window it has just destroyed, and
+// Xlib's answer to the error is to end the process with status 1.
+int viewerStart()
 {
-  std::vector<vtkSmartPointer<vtkPolyData>> copies;
-  for (vtkPolyData* model : models)
+  if (!displayAvailable())
   {
-    vtkNew<vtkPoints> points;
-    points->DeepCopy(model->GetPoints());
-    vtkNew<vtkCellArray> polys;
-    polys->DeepCopy(model->GetPolys());
-    auto copy = vtkSmartPointer<vtkPolyData>::New();
-    copy->SetPoints(points);
-    copy->SetPolys(polys);
-    copies.push_back(copy);
+    std::fprintf(stderr, "MeasureBench: no X display (%s)\n", displayProblem().c_str());
+    return 1;
   }
-  return std::async(std::launch::async, [copies = std::move(copies)] {
-    for (vtkPolyData* copy : copies)
+  Scene scene = buildScene(WindowOpening::WhileLoading);
+  showFirstFrame(scene);
+  bench::FigureSink sink;
+  sink.putTimestamp("frame_ns");
+  struct Waiting
+  {
+    Scene* scene;
+    bench::FigureSink* sink;
+    double frameCpu;
+    Clock::time_point deadline;
+  } waiting{ &scene, &sink, cpuSeconds(), Clock::now() + std::chrono::minutes(2) };
+  startFigures(scene);
+  scene.levelOfDetail->prepare();
+  scene.pointerNames->prepare();
+
+  vtkNew<vtkCallbackCommand> check;
+  check->SetClientData(&waiting);
+  check->SetCallback([](vtkObject*, unsigned long, void* clientData, void*) {
+    const auto* waiting = static_cast<Waiting*>(clientData);
+    if (waiting->scene->desk->figures.hasFigures())
     {
-      vtkNew<vtkStaticCellLocator> locator;
-      locator->SetDataSet(copy);
-      locator->BuildLocator();
+      waiting->sink->putTimestamp("figures_ns");
+      waiting->sink->put("figures_cpu", cpuSeconds() - waiting->frameCpu);
+      _exit(0);
+    }
+    if (Clock::now() > waiting->deadline)
+    {
+      _exit(1);
     }
   });
+  scene.interactor->AddObserver(vtkCommand::TimerEvent, check);
+  // Looks more often than the figures' own tick, which draws the panel.
+  scene.interactor->CreateRepeatingTimer(10);
+  scene.interactor->Start();
+  return 1;
 }
 
-// One start of the viewer as far as its figures go, with the geometry cache
-// in `cacheFolder`: the models are taken from the loader (read by its
-// workers, or found in the cache); from then on, as after the viewer's first
-// frame, the figures are computed on a thread while the decimated copies are
-// taken (after a cold start the workers are still making them) and the
-// locators are built. Wall seconds from the models in hand to the figures,
-// and the processor seconds of this process (all its threads, not the
-// workers) meanwhile.
-std::pair<double, double> viewerLikeRun(const std::vector<std::string>& files, const std::string& cacheFolder)
+// Best of `runs` viewer starts, from the first frame to the figures: wall
+// seconds and the viewer's processor seconds (all its threads, not the
+// loader's workers). Cold starts each get a new, empty geometry cache; warm
+// ones the cache the first cold start filled, less its kept figures. All
+// share one Mesa shader cache, filled by an unmeasured start first, as a
+// user's would be. Nothing when there is no display.
+struct ViewerRuns
 {
-  pexora::ModelLoader loader(files, {}, 0, cacheFolder);
-  std::vector<vtkSmartPointer<vtkPolyData>> geometry;
-  for (const std::string& file : files)
-  {
-    geometry.push_back(loader.take(file).geometry);
-  }
-  const Clock::time_point start = Clock::now();
-  const double cpuStart = cpuSeconds();
-  // As startFigures: the meshes on the event loop's thread, then the thread.
-  std::vector<measure::NamedMesh> barrels;
-  for (std::size_t m = 0; m < files.size(); ++m)
-  {
-    barrels.push_back({ files[m], measure::meshFromPolyData(geometry[m]) });
-  }
-  measure::NamedMesh control = std::move(barrels.back());
-  barrels.pop_back();
-  measure::NamedMesh deprived = std::move(barrels.back());
-  barrels.pop_back();
-  double figuresDone = 0;
-  std::thread figures([&] {
-    measure::measureDataset(control, deprived, barrels);
-    figuresDone = std::chrono::duration<double>(Clock::now() - start).count();
-  });
-  for (const std::string& file : files)
-  {
-    loader.takeCoarse(file);
-  }
-  std::future<void> locators = buildLocators(geometry);
-  figures.join();
-  const double cpu = cpuSeconds() - cpuStart;
-  locators.get();
-  return { figuresDone, cpu };
-}
+  std::pair<double, double> cold = { 1e300, 1e300 }, warm = { 1e300, 1e300 };
+  std::string problem;
+};
 
-// Best of `runs` viewer-like runs after a cold start (each in a new, empty
-// cache folder) and after a warm start without kept figures (a folder that
-// the first cold run filled).
-std::pair<std::pair<double, double>, std::pair<double, double>> viewerLikeRuns(
-  const std::vector<std::string>& files, int runs)
+ViewerRuns viewerRuns(int runs)
 {
+  ViewerRuns result;
+  if (!displayAvailable())
+  {
+    result.problem = "no X display (" + displayProblem() + ")";
+    return result;
+  }
   namespace fs = std::filesystem;
   std::string pattern = (fs::temp_directory_path() / "MeasureBench-XXXXXX").string();
   if (!mkdtemp(pattern.data()))
   {
-    std::perror("MeasureBench: cannot make a temporary folder");
-    std::exit(1);
+    result.problem = std::string("cannot make a temporary folder: ") + std::strerror(errno);
+    return result;
   }
   const fs::path scratch = pattern;
-  const std::pair<double, double> none = { 1e300, 1e300 };
-  std::pair<std::pair<double, double>, std::pair<double, double>> best = { none, none };
+  const std::string here = fs::current_path().string();
+  auto start = [&](const fs::path& cache, std::pair<double, double>& best) {
+    const bench::ChildReport report = bench::runChild("/proc/self/exe", { "--viewer-start" }, here, 300, false,
+      { "HOME=" + scratch.string(), "XDG_CACHE_HOME=" + cache.string(),
+        "MESA_SHADER_CACHE_DIR=" + (scratch / "mesa").string() });
+    const double wall = bench::secondsBetween(report, "frame_ns", "figures_ns");
+    if (!report.problem.empty() || !std::isfinite(wall))
+    {
+      result.problem = report.problem.empty() ? "a start gave no figures" : report.problem;
+      return;
+    }
+    if (wall < best.first)
+    {
+      best = { wall, bench::figure(report, "figures_cpu") };
+    }
+  };
+  auto forgetFigures = [](const fs::path& cache) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(cache / "pexora", error))
+    {
+      if (entry.path().filename().string().rfind("figures-", 0) == 0)
+      {
+        fs::remove(entry.path(), error);
+      }
+    }
+  };
+  std::pair<double, double> unmeasured;
+  start(scratch / "first", unmeasured);
   for (int run = 0; run < runs; ++run)
   {
-    const std::pair<double, double> cold = viewerLikeRun(files, (scratch / ("cold" + std::to_string(run))).string());
-    best.first = cold.first < best.first.first ? cold : best.first;
+    start(scratch / ("cold" + std::to_string(run)), result.cold);
   }
   for (int run = 0; run < runs; ++run)
   {
-    const std::pair<double, double> warm = viewerLikeRun(files, (scratch / "cold0").string());
-    best.second = warm.first < best.second.first ? warm : best.second;
+    forgetFigures(scratch / "cold0");
+    start(scratch / "cold0", result.warm);
   }
   std::error_code error;
   fs::remove_all(scratch, error);
-  return best;
+  return result;
 }
 }
 
 int main(int argc, char* argv[])
 {
+  if (argc > 1 && std::strcmp(argv[1], "--viewer-start") == 0)
+  {
+    return viewerStart();
+  }
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   std::vector<std::string> files;
   for (const BarrelRow& row : barrelTable)
@@ -227,10 +255,18 @@ int main(int argc, char* argv[])
   measure::DatasetFigures figures;
   printRow("measureDataset, all figures",
     bestSeconds(runs, [&] { figures = measure::measureDataset(control, deprived, barrels); }));
-  const auto viewerLike = viewerLikeRuns(files, runs);
-  printRow("Viewer-like, cold start (figures)", viewerLike.first);
-  printRow("Viewer-like, warm start, no kept figures", viewerLike.second);
   std::printf("Load average after the timed runs: %s\n", loadAverage().c_str());
+  const ViewerRuns viewer = viewerRuns(runs);
+  if (viewer.problem.empty())
+  {
+    printRow("Viewer, cold start: first frame to figures", viewer.cold);
+    printRow("Viewer, warm start without kept figures", viewer.warm);
+    std::printf("Load average after the viewer's starts: %s\n", loadAverage().c_str());
+  }
+  else
+  {
+    std::printf("Viewer starts left out: %s\n", viewer.problem.c_str());
+  }
   std::printf("Grid: %lld samples, spacing %.3f um; largest volume error %.4f %%\n",
     static_cast<long long>(figures.sampling.voxels), figures.sampling.voxelSize, figures.sampling.volumeError);
 
