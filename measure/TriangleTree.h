@@ -14,14 +14,15 @@ using Point = std::array<double, 3>;
 // A bounding-volume tree over a mesh's triangles for closest-point queries.
 // Built once, then read only: queries may run on several threads at once.
 //
-// Each node has an axis-aligned box and, for the lower nodes, a box turned
-// to lie along their patch of surface (one axis along its normal): seen from
-// far away, a patch of a smooth surface is much thinner in that box than in
-// an axis-aligned one, so far fewer nodes and triangles are searched. Both
-// boxes are made a little larger than the rounding of their arithmetic, so
-// that no node is passed over that holds a triangle at the nearest distance:
-// a search finds the smallest of the squared distances to every triangle, as
-// the same function computes them, whatever the tree's shape.
+// Each node bounds its triangles by a box: the upper nodes by one along the
+// axes, the lower ones by one turned to lie along their patch of surface (one
+// axis along its normal): seen from far away, a patch of a smooth surface is
+// much thinner in that box than in an axis-aligned one, so far fewer nodes
+// and triangles are searched. The boxes are made a little larger than the
+// rounding of their arithmetic, so that no node is passed over that holds a
+// triangle at the nearest distance: a search finds the smallest of the
+// squared distances to every triangle, as the same function computes them,
+// whatever the tree's shape.
 class TriangleTree
 {
 public:
@@ -45,16 +46,15 @@ public:
   double distance(const Point& p) const;
 
 private:
-  // Single precision, rounded outwards, so that a node's bounds take one
-  // or two cache lines: a search is mostly waiting for them.
+  // Bounds in single precision, rounded outwards: a node takes 96 bytes.
   struct Node
   {
     std::array<float, 6> box; // xmin xmax ymin ymax zmin zmax
-    // A turned box: three nearly orthonormal axes (the first along the
-    // patch's normal) and the range of the patch's points along each.
+    // The turned box of a lower node: three nearly orthonormal axes (the
+    // first along the patch's normal) and the range of its points along each.
     std::array<float, 9> axes;
     std::array<float, 3> low, high;
-    std::int32_t framed;      // whether it has the turned box
+    std::int32_t framed;      // whether it has a turned box, which is then searched by
     std::int32_t first;       // right child (the left one follows its parent), or a leaf's first triangle
     std::int32_t count;       // triangles of a leaf; 0 for an inner node
   };
