@@ -15,11 +15,19 @@ double turn(const Point2& o, const Point2& a, const Point2& b)
 
 std::vector<Point2> convexOutline(const Mesh& mesh)
 {
-  std::vector<Point2> points;
-  points.reserve(mesh.triangles.size() * 3);
+  // Each point once, however many triangles share it.
+  std::vector<char> used(mesh.points.size(), 0);
   for (const auto& tri : mesh.triangles)
   {
     for (auto id : tri)
+    {
+      used[id] = 1;
+    }
+  }
+  std::vector<Point2> points;
+  for (std::size_t id = 0; id < used.size(); ++id)
+  {
+    if (used[id])
     {
       points.push_back({ mesh.points[id][0], mesh.points[id][1] });
     }

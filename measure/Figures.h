@@ -108,9 +108,11 @@ struct DatasetFigures
 constexpr std::int64_t defaultSamples = 1 << 20;
 
 // Every figure of one dataset. Pure computation on plain meshes: safe to run
-// on any thread, touches no VTK object (it may start threads of its own).
+// on any thread, touches no VTK object. It runs on the calling thread and
+// `threads` - 1 threads of its own (0: one per core, at most 8), and gives
+// the same figures, to the last digit, on any number of them.
 DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprived,
-  const std::vector<NamedMesh>& barrels, std::int64_t targetSamples = defaultSamples);
+  const std::vector<NamedMesh>& barrels, std::int64_t targetSamples = defaultSamples, unsigned threads = 0);
 }
 
 #endif

@@ -1,13 +1,13 @@
 #include "Figures.h"
 
 #include "Columns.h"
+#include "Parallel.h"
 #include "SolidSampling.h"
 #include "SurfaceDistance.h"
 #include "SurfaceFigures.h"
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <limits>
 
 namespace pexora::measure
@@ -78,32 +78,34 @@ Point2 outlineCentre(const std::vector<Point2>& outline)
 }
 
 DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprived,
-  const std::vector<NamedMesh>& barrels, std::int64_t targetSamples)
+  const std::vector<NamedMesh>& barrels, std::int64_t targetSamples, unsigned threads)
 {
+  threads = threadCount(threads);
   DatasetFigures figures;
-  // The two volumes' own figures, and below their samples, side by side.
-  auto deprivedFigures = std::async(std::launch::async, [&] { return surfaceFigures(deprived); });
-  figures.control = surfaceFigures(control);
-  figures.deprived = deprivedFigures.get();
-  // The barrels' own figures, on two threads.
   figures.barrels.resize(barrels.size());
-  auto barrelHalf = std::async(std::launch::async, [&] {
-    for (std::size_t b = barrels.size() / 2; b < barrels.size(); ++b)
-    {
-      figures.barrels[b] = surfaceFigures(barrels[b]);
-    }
-  });
-  for (std::size_t b = 0; b < barrels.size() / 2; ++b)
+  // Three steps of jobs on all threads; each job fills what is its own, and
+  // every sum runs within one job, in the order it always had: the figures
+  // are the same on any number of threads.
+  std::vector<Job> jobs;
+
+  // The models' own figures, the distances' trees and the barrels' outlines.
+  SurfaceDistanceWork distances(control.mesh, deprived.mesh);
+  distances.addTreeJobs(jobs);
+  jobs.push_back([&] { figures.control = surfaceFigures(control); });
+  jobs.push_back([&] { figures.deprived = surfaceFigures(deprived); });
+  std::vector<std::vector<Point2>> outlines(barrels.size());
+  for (std::size_t b = 0; b < barrels.size(); ++b)
   {
-    figures.barrels[b] = surfaceFigures(barrels[b]);
+    jobs.push_back([&, b] {
+      figures.barrels[b] = surfaceFigures(barrels[b]);
+      outlines[b] = convexOutline(barrels[b].mesh);
+    });
   }
-  barrelHalf.get();
+  runJobs(jobs, threads);
+  jobs.clear();
+
   Comparison& comparison = figures.comparison;
   compare(figures.control, figures.deprived, comparison);
-  const SurfaceDistances distances = surfaceDistances(control.mesh, deprived.mesh);
-  comparison.hausdorff = distances.hausdorff;
-  comparison.distanceP95 = distances.p95;
-  comparison.distanceMean = distances.mean;
 
   // One x-y grid over every model, so that all overlap figures share it.
   std::vector<const ModelFigures*> models = { &figures.control, &figures.deprived };
@@ -114,62 +116,80 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
   const SampleGrid grid = chooseGrid(xyExtent(models), targetSamples);
   figures.sampling.voxelSize = grid.spacing;
   figures.sampling.voxels = grid.samples();
-
   const bool controlSolid = solid(figures.control);
   const bool deprivedSolid = solid(figures.deprived);
-  auto deprivedSampling = std::async(std::launch::async,
-    [&] { return deprivedSolid ? SampledSolid(deprived.mesh, grid) : SampledSolid(); });
-  const SampledSolid controlSamples = controlSolid ? SampledSolid(control.mesh, grid) : SampledSolid();
-  const SampledSolid deprivedSamples = deprivedSampling.get();
-  double worstError = 0;
-  auto sampledVolume = [&](const SampledSolid& samples, const ModelFigures& model) {
-    const double volume = samples.volume();
-    if (model.volume != 0)
-    {
-      worstError = std::max(worstError, std::abs(volume - model.volume) / std::abs(model.volume) * 100);
-    }
-    return volume;
-  };
-  const double cell = grid.spacing * grid.spacing;
-  const double controlSampled = controlSolid ? sampledVolume(controlSamples, figures.control) : notDefined;
-  const double deprivedSampled = deprivedSolid ? sampledVolume(deprivedSamples, figures.deprived) : notDefined;
 
-  comparison.dice = comparison.controlOutsideDeprived = comparison.deprivedOutsideControl = notDefined;
-  if (controlSolid && deprivedSolid)
+  // The solids sampled, the selected points' distances, and which column
+  // takes each sample (columns of the barrels that have geometry; the others
+  // hold no point).
+  struct Sampled
   {
-    double overlap = 0;
-    for (std::int64_t j = std::max(controlSamples.j0, deprivedSamples.j0);
-         j < std::min(controlSamples.j1, deprivedSamples.j1); ++j)
-    {
-      for (std::int64_t i = std::max(controlSamples.i0, deprivedSamples.i0);
-           i < std::min(controlSamples.i1, deprivedSamples.i1); ++i)
-      {
-        overlap += overlapLength(controlSamples.line(i, j), deprivedSamples.line(i, j));
-      }
-    }
-    overlap *= cell;
-    comparison.dice = 2 * overlap / (controlSampled + deprivedSampled);
-    // The sampled fraction outside, of the exact volume.
-    comparison.controlOutsideDeprived = figures.control.volume * (1 - overlap / controlSampled);
-    comparison.deprivedOutsideControl = figures.deprived.volume * (1 - overlap / deprivedSampled);
+    SampledSolid samples;
+    double volume = notDefined; // as the samples see it
+  };
+  Sampled controlSamples, deprivedSamples;
+  std::vector<Sampled> barrelSamples(barrels.size());
+  auto sample = [&grid](const Mesh& mesh, Sampled& sampled) {
+    sampled.samples = SampledSolid(mesh, grid);
+    sampled.volume = sampled.samples.volume();
+  };
+  if (controlSolid)
+  {
+    jobs.push_back([&] { sample(control.mesh, controlSamples); });
   }
-
-  // Columns of the barrels that have geometry; the others hold no point.
-  std::vector<Column> columns;
+  if (deprivedSolid)
+  {
+    jobs.push_back([&] { sample(deprived.mesh, deprivedSamples); });
+  }
+  std::vector<std::int16_t> columnOfSample;
+  jobs.push_back([&] {
+    std::vector<Column> columns;
+    for (std::size_t b = 0; b < barrels.size(); ++b)
+    {
+      Column column;
+      column.outline = std::move(outlines[b]);
+      const ModelFigures& barrel = figures.barrels[b];
+      column.centre =
+        solid(barrel) ? Point2{ barrel.centroid[0], barrel.centroid[1] } : outlineCentre(column.outline);
+      columns.push_back(std::move(column));
+    }
+    columnOfSample = ColumnMap(std::move(columns)).columnsOf(grid);
+  });
+  distances.addSpreadJobs(jobs);
   for (std::size_t b = 0; b < barrels.size(); ++b)
   {
-    Column column;
-    column.outline = convexOutline(barrels[b].mesh);
-    const ModelFigures& barrel = figures.barrels[b];
-    column.centre = solid(barrel) ? Point2{ barrel.centroid[0], barrel.centroid[1] } : outlineCentre(column.outline);
-    columns.push_back(std::move(column));
+    if (solid(figures.barrels[b]))
+    {
+      jobs.push_back([&, b] { sample(barrels[b].mesh, barrelSamples[b]); });
+    }
   }
-  const std::vector<std::int16_t> columnOfSample = ColumnMap(std::move(columns)).columnsOf(grid);
+  runJobs(jobs, threads);
+  jobs.clear();
 
+  // The largest distance, the volumes' overlap, their shares in the columns
+  // and how much of each barrel lies inside them.
+  distances.addLargestJobs(jobs);
+  const double cell = grid.spacing * grid.spacing;
+  double overlap = 0;
+  if (controlSolid && deprivedSolid)
+  {
+    jobs.push_back([&] {
+      const SampledSolid& c = controlSamples.samples;
+      const SampledSolid& d = deprivedSamples.samples;
+      for (std::int64_t j = std::max(c.j0, d.j0); j < std::min(c.j1, d.j1); ++j)
+      {
+        for (std::int64_t i = std::max(c.i0, d.i0); i < std::min(c.i1, d.i1); ++i)
+        {
+          overlap += overlapLength(c.line(i, j), d.line(i, j));
+        }
+      }
+      overlap *= cell;
+    });
+  }
   // Share of each volume's sampled solid in each column; the last bucket is
   // outside all columns.
-  auto shares = [&](const SampledSolid& samples) {
-    std::vector<double> inColumn(barrels.size() + 1, 0);
+  auto shares = [&](const SampledSolid& samples, std::vector<double>& inColumn) {
+    inColumn.assign(barrels.size() + 1, 0);
     double total = 0;
     for (std::int64_t j = samples.j0; j < samples.j1; ++j)
     {
@@ -188,11 +208,77 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
     {
       share = total > 0 ? share / total * 100 : notDefined;
     }
-    return inColumn;
   };
-  const std::vector<double> none(barrels.size() + 1, notDefined);
-  const std::vector<double> controlShares = controlSolid ? shares(controlSamples) : none;
-  const std::vector<double> deprivedShares = deprivedSolid ? shares(deprivedSamples) : none;
+  std::vector<double> controlShares(barrels.size() + 1, notDefined);
+  std::vector<double> deprivedShares(barrels.size() + 1, notDefined);
+  if (controlSolid)
+  {
+    jobs.push_back([&] { shares(controlSamples.samples, controlShares); });
+  }
+  if (deprivedSolid)
+  {
+    jobs.push_back([&] { shares(deprivedSamples.samples, deprivedShares); });
+  }
+  std::vector<double> insideControl(barrels.size(), notDefined), insideDeprived(barrels.size(), notDefined);
+  for (std::size_t b = 0; b < barrels.size(); ++b)
+  {
+    if (!solid(figures.barrels[b]))
+    {
+      continue;
+    }
+    jobs.push_back([&, b] {
+      const SampledSolid& barrel = barrelSamples[b].samples;
+      const double barrelSampled = barrelSamples[b].volume / cell;
+      auto inside = [&](const SampledSolid& volume) {
+        double overlap = 0;
+        for (std::int64_t j = barrel.j0; j < barrel.j1; ++j)
+        {
+          for (std::int64_t i = barrel.i0; i < barrel.i1; ++i)
+          {
+            overlap += overlapLength(barrel.line(i, j), volume.line(i, j));
+          }
+        }
+        // Sums in another order can pass the whole by a last digit.
+        return barrelSampled > 0 ? std::min(overlap / barrelSampled, 1.0) * 100 : notDefined;
+      };
+      insideControl[b] = controlSolid ? inside(controlSamples.samples) : notDefined;
+      insideDeprived[b] = deprivedSolid ? inside(deprivedSamples.samples) : notDefined;
+    });
+  }
+  runJobs(jobs, threads);
+
+  const SurfaceDistances surface = distances.result();
+  comparison.hausdorff = surface.hausdorff;
+  comparison.distanceP95 = surface.p95;
+  comparison.distanceMean = surface.mean;
+
+  // The sampling's own error: its volume of each closed model against the
+  // exact one.
+  double worstError = 0;
+  auto sampledError = [&](const Sampled& sampled, const ModelFigures& model) {
+    if (model.volume != 0)
+    {
+      worstError = std::max(worstError, std::abs(sampled.volume - model.volume) / std::abs(model.volume) * 100);
+    }
+  };
+  if (controlSolid)
+  {
+    sampledError(controlSamples, figures.control);
+  }
+  if (deprivedSolid)
+  {
+    sampledError(deprivedSamples, figures.deprived);
+  }
+  comparison.dice = comparison.controlOutsideDeprived = comparison.deprivedOutsideControl = notDefined;
+  if (controlSolid && deprivedSolid)
+  {
+    const double controlSampled = controlSamples.volume;
+    const double deprivedSampled = deprivedSamples.volume;
+    comparison.dice = 2 * overlap / (controlSampled + deprivedSampled);
+    // The sampled fraction outside, of the exact volume.
+    comparison.controlOutsideDeprived = figures.control.volume * (1 - overlap / controlSampled);
+    comparison.deprivedOutsideControl = figures.deprived.volume * (1 - overlap / deprivedSampled);
+  }
   figures.controlOutsideColumns = controlShares.back();
   figures.deprivedOutsideColumns = deprivedShares.back();
 
@@ -203,25 +289,11 @@ DatasetFigures measureDataset(const NamedMesh& control, const NamedMesh& deprive
     const bool hasColumn = figures.barrels[b].hasGeometry;
     column.controlShare = hasColumn ? controlShares[b] : notDefined;
     column.deprivedShare = hasColumn ? deprivedShares[b] : notDefined;
-    column.insideControl = column.insideDeprived = notDefined;
+    column.insideControl = insideControl[b];
+    column.insideDeprived = insideDeprived[b];
     if (solid(figures.barrels[b]))
     {
-      const SampledSolid barrelSamples(barrels[b].mesh, grid);
-      const double barrelSampled = sampledVolume(barrelSamples, figures.barrels[b]) / cell;
-      auto inside = [&](const SampledSolid& volume) {
-        double overlap = 0;
-        for (std::int64_t j = barrelSamples.j0; j < barrelSamples.j1; ++j)
-        {
-          for (std::int64_t i = barrelSamples.i0; i < barrelSamples.i1; ++i)
-          {
-            overlap += overlapLength(barrelSamples.line(i, j), volume.line(i, j));
-          }
-        }
-        // Sums in another order can pass the whole by a last digit.
-        return barrelSampled > 0 ? std::min(overlap / barrelSampled, 1.0) * 100 : notDefined;
-      };
-      column.insideControl = controlSolid ? inside(controlSamples) : notDefined;
-      column.insideDeprived = deprivedSolid ? inside(deprivedSamples) : notDefined;
+      sampledError(barrelSamples[b], figures.barrels[b]);
     }
     figures.columns.push_back(column);
   }

@@ -38,6 +38,11 @@ void visitCrossings(const Mesh& mesh, const SampleGrid& grid, Visit visit)
     const Point& a = mesh.points[tri[0]];
     const Point& b = mesh.points[tri[1]];
     const Point& c = mesh.points[tri[2]];
+    const VerticalTriangle triangle(a, b, c);
+    if (triangle.edgeOn())
+    {
+      continue;
+    }
     const auto is = grid.iRange(std::min({ a[0], b[0], c[0] }), std::max({ a[0], b[0], c[0] }));
     const auto js = grid.jRange(std::min({ a[1], b[1], c[1] }), std::max({ a[1], b[1], c[1] }));
     for (std::int64_t j = js[0]; j < js[1]; ++j)
@@ -45,7 +50,7 @@ void visitCrossings(const Mesh& mesh, const SampleGrid& grid, Visit visit)
       for (std::int64_t i = is[0]; i < is[1]; ++i)
       {
         double z = 0;
-        if (crossVertical(a, b, c, grid.x(i), grid.y(j), z))
+        if (triangle.cross(grid.x(i), grid.y(j), z))
         {
           visit(i, j, z);
         }
@@ -86,16 +91,30 @@ SampledSolid::SampledSolid(const Mesh& mesh, const SampleGrid& grid)
   const std::int64_t lines = width * (this->j1 - this->j0);
   auto index = [&](std::int64_t i, std::int64_t j) { return (j - this->j0) * width + (i - this->i0); };
 
-  // Two passes: count the crossings of each line, then place them.
+  // The crossings in the triangles' order, then placed line by line.
+  struct Crossing
+  {
+    std::int64_t line;
+    double z;
+  };
+  std::vector<Crossing> crossings;
+  crossings.reserve(mesh.triangles.size());
+  visitCrossings(mesh, grid, [&](std::int64_t i, std::int64_t j, double z) { crossings.push_back({ index(i, j), z }); });
   this->Offsets.assign(lines + 1, 0);
-  visitCrossings(mesh, grid, [&](std::int64_t i, std::int64_t j, double) { ++this->Offsets[index(i, j) + 1]; });
+  for (const Crossing& crossing : crossings)
+  {
+    ++this->Offsets[crossing.line + 1];
+  }
   for (std::int64_t k = 0; k < lines; ++k)
   {
     this->Offsets[k + 1] += this->Offsets[k];
   }
   this->Z.resize(this->Offsets[lines]);
   std::vector<std::int64_t> next(this->Offsets.begin(), this->Offsets.end() - 1);
-  visitCrossings(mesh, grid, [&](std::int64_t i, std::int64_t j, double z) { this->Z[next[index(i, j)]++] = z; });
+  for (const Crossing& crossing : crossings)
+  {
+    this->Z[next[crossing.line]++] = crossing.z;
+  }
   for (std::int64_t k = 0; k < lines; ++k)
   {
     auto begin = this->Z.begin() + this->Offsets[k];

@@ -4,15 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <limits>
-#include <thread>
-#include <vector>
 
 namespace pexora::measure
 {
 namespace
 {
+// Points per job: enough that a job's start costs nothing beside it, few
+// enough that two threads end together.
+constexpr std::size_t spreadPiece = 256;
+constexpr std::size_t largestPiece = 4096;
+
 std::vector<std::int64_t> usedPoints(const Mesh& mesh)
 {
   std::vector<char> used(mesh.points.size(), 0);
@@ -34,84 +36,131 @@ std::vector<std::int64_t> usedPoints(const Mesh& mesh)
   return ids;
 }
 
-// Runs work(part, parts) on the machine's cores and waits for all.
-template <typename Work>
-void onCores(Work work)
+void raise(std::atomic<double>& largest, double value)
 {
-  const unsigned parts = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> helpers;
-  for (unsigned part = 1; part < parts; ++part)
+  double known = largest.load();
+  while (value > known && !largest.compare_exchange_weak(known, value))
   {
-    helpers.emplace_back(work, part, parts);
-  }
-  work(0u, parts);
-  for (std::thread& helper : helpers)
-  {
-    helper.join();
   }
 }
+}
 
-struct Direction
+struct SurfaceDistanceWork::Direction
 {
   const Mesh& from;
+  const Mesh& to;
   std::vector<std::int64_t> ids; // every point a triangle uses
-  const TriangleTree& to;
+  std::unique_ptr<TriangleTree> tree; // over `to`
+  std::size_t step = 1;
+  std::vector<double> spread; // squared distances of every step-th point
 };
 
-// The largest distance of any point: a point only needs its exact distance
-// when no triangle lies within the largest found so far.
-double largestDistance(const Direction& direction)
+SurfaceDistanceWork::SurfaceDistanceWork(const Mesh& a, const Mesh& b, std::size_t spread)
 {
-  std::vector<double> largest(std::max(1u, std::min(8u, std::thread::hardware_concurrency())), 0);
-  onCores([&](unsigned part, unsigned parts) {
-    double mine = 0;
-    for (std::size_t k = part; k < direction.ids.size(); k += parts)
+  if (a.triangles.empty() || b.triangles.empty())
+  {
+    return;
+  }
+  this->AToB.reset(new Direction{ a, b, usedPoints(a), {}, 1, {} });
+  this->BToA.reset(new Direction{ b, a, usedPoints(b), {}, 1, {} });
+  for (Direction* direction : { this->AToB.get(), this->BToA.get() })
+  {
+    const std::size_t count = direction->ids.size();
+    direction->step = std::max<std::size_t>(1, (count + spread - 1) / std::max<std::size_t>(spread, 1));
+    direction->spread.assign((count + direction->step - 1) / direction->step, 0);
+  }
+}
+
+SurfaceDistanceWork::~SurfaceDistanceWork() = default;
+
+void SurfaceDistanceWork::addTreeJobs(std::vector<Job>& jobs)
+{
+  for (Direction* direction : { this->AToB.get(), this->BToA.get() })
+  {
+    if (direction)
     {
-      const auto& p = direction.from.points[direction.ids[k]];
-      if (!direction.to.within(p, mine))
+      jobs.push_back([direction] { direction->tree = std::make_unique<TriangleTree>(direction->to); });
+    }
+  }
+}
+
+void SurfaceDistanceWork::addSpreadJobs(std::vector<Job>& jobs)
+{
+  for (Direction* direction : { this->AToB.get(), this->BToA.get() })
+  {
+    if (!direction)
+    {
+      continue;
+    }
+    addPieces(jobs, direction->spread.size(), spreadPiece, [this, direction](std::size_t first, std::size_t last) {
+      // Each point starts from the triangle nearest the one before it: the
+      // points follow the mesh's order, mostly close to each other.
+      std::int32_t hint = -1;
+      double largest = 0;
+      for (std::size_t k = first; k < last; ++k)
       {
-        mine = std::max(mine, direction.to.distance(p));
+        const TriangleTree::Nearest nearest =
+          direction->tree->nearest(direction->from.points[direction->ids[k * direction->step]], -1, hint);
+        direction->spread[k] = nearest.squared;
+        hint = nearest.triangle;
+        largest = std::max(largest, nearest.squared);
       }
-    }
-    largest[part] = mine;
-  });
-  return *std::max_element(largest.begin(), largest.end());
+      raise(this->Largest, largest);
+    });
+  }
 }
 
-// Exact distances of every k-th point, at most `spread` of them.
-std::vector<double> spreadDistances(const Direction& direction, std::size_t spread)
+void SurfaceDistanceWork::addLargestJobs(std::vector<Job>& jobs)
 {
-  const std::size_t step = std::max<std::size_t>(1, (direction.ids.size() + spread - 1) / std::max<std::size_t>(spread, 1));
-  std::vector<double> distances((direction.ids.size() + step - 1) / step);
-  onCores([&](unsigned part, unsigned parts) {
-    for (std::size_t k = part; k < distances.size(); k += parts)
+  for (Direction* direction : { this->AToB.get(), this->BToA.get() })
+  {
+    if (!direction)
     {
-      distances[k] = direction.to.distance(direction.from.points[direction.ids[k * step]]);
+      continue;
     }
-  });
-  return distances;
-}
+    addPieces(jobs, direction->ids.size(), largestPiece,
+      [this, direction](std::size_t first, std::size_t last) {
+        // A point needs its exact distance only when it may lie farther
+        // than the largest known: not when the triangle nearest the point
+        // before it, or any other the search meets first, is within that.
+        double largest = this->Largest.load();
+        std::int32_t hint = -1;
+        for (std::size_t k = first; k < last; ++k)
+        {
+          const Point& p = direction->from.points[direction->ids[k]];
+          if (hint >= 0 && direction->tree->squaredDistance(p, hint) <= largest)
+          {
+            continue;
+          }
+          const TriangleTree::Nearest nearest = direction->tree->nearest(p, largest, hint);
+          hint = nearest.triangle >= 0 ? nearest.triangle : hint;
+          if (nearest.squared > largest)
+          {
+            raise(this->Largest, nearest.squared);
+          }
+          largest = std::max(largest, this->Largest.load());
+        }
+      });
+  }
 }
 
-SurfaceDistances surfaceDistances(const Mesh& a, const Mesh& b, std::size_t spread)
+SurfaceDistances SurfaceDistanceWork::result() const
 {
   constexpr double notDefined = std::numeric_limits<double>::quiet_NaN();
-  if (a.triangles.empty() || b.triangles.empty())
+  if (!this->AToB)
   {
     return { notDefined, notDefined, notDefined };
   }
-  auto buildB = std::async(std::launch::async, [&] { return TriangleTree(b); });
-  const TriangleTree treeA(a);
-  const TriangleTree treeB = buildB.get();
-  const Direction aToB{ a, usedPoints(a), treeB };
-  const Direction bToA{ b, usedPoints(b), treeA };
-
   SurfaceDistances result{};
-  result.hausdorff = std::max(largestDistance(aToB), largestDistance(bToA));
-
-  std::vector<double> distances = spreadDistances(aToB, spread);
-  const std::vector<double> back = spreadDistances(bToA, spread);
-  distances.insert(distances.end(), back.begin(), back.end());
+  result.hausdorff = std::sqrt(this->Largest.load());
+  std::vector<double> distances;
+  for (const Direction* direction : { this->AToB.get(), this->BToA.get() })
+  {
+    for (double squared : direction->spread)
+    {
+      distances.push_back(std::sqrt(squared));
+    }
+  }
   double sum = 0;
   for (double d : distances)
   {
@@ -124,5 +173,19 @@ SurfaceDistances surfaceDistances(const Mesh& a, const Mesh& b, std::size_t spre
   std::nth_element(distances.begin(), distances.begin() + rank, distances.end());
   result.p95 = distances[rank];
   return result;
+}
+
+SurfaceDistances surfaceDistances(const Mesh& a, const Mesh& b, std::size_t spread, unsigned threads)
+{
+  SurfaceDistanceWork work(a, b, spread);
+  threads = threadCount(threads);
+  for (void (SurfaceDistanceWork::*step)(std::vector<Job>&) :
+    { &SurfaceDistanceWork::addTreeJobs, &SurfaceDistanceWork::addSpreadJobs, &SurfaceDistanceWork::addLargestJobs })
+  {
+    std::vector<Job> jobs;
+    (work.*step)(jobs);
+    runJobs(jobs, threads);
+  }
+  return work.result();
 }
 }

@@ -14,106 +14,171 @@ namespace
 {
 constexpr double notDefined = std::numeric_limits<double>::quiet_NaN();
 
-struct EdgeUse
+// Every triangle's edges by their points: the uses of the edges whose lower
+// point is p are uses[first[p]] .. uses[first[p + 1]], ordered by the higher
+// point, so that the uses of one edge come together (in no particular
+// order). Counted into one bucket per point, then each bucket, a handful of
+// edges, sorted.
+struct EdgeUses
 {
-  std::int64_t low, high; // point ids, low < high
-  std::int64_t triangle;
-  bool forward; // the triangle runs low -> high
-};
-
-std::vector<EdgeUse> sortedEdgeUses(const Mesh& mesh)
-{
-  std::vector<EdgeUse> uses;
-  uses.reserve(mesh.triangles.size() * 3);
-  for (std::size_t t = 0; t < mesh.triangles.size(); ++t)
+  struct Use
   {
-    const auto& tri = mesh.triangles[t];
-    for (int k = 0; k < 3; ++k)
-    {
-      const std::int64_t from = tri[k], to = tri[(k + 1) % 3];
-      uses.push_back({ std::min(from, to), std::max(from, to), static_cast<std::int64_t>(t), from < to });
-    }
-  }
-  std::sort(uses.begin(), uses.end(), [](const EdgeUse& a, const EdgeUse& b) {
-    return a.low != b.low ? a.low < b.low : a.high < b.high;
-  });
-  return uses;
-}
-
-// Edges not shared by exactly two triangles.
-std::int64_t countOpenEdges(const std::vector<EdgeUse>& uses)
-{
-  std::int64_t open = 0;
-  for (std::size_t i = 0; i < uses.size();)
-  {
-    std::size_t j = i;
-    while (j < uses.size() && uses[j].low == uses[i].low && uses[j].high == uses[i].high)
-    {
-      ++j;
-    }
-    open += (j - i) != 2;
-    i = j;
-  }
-  return open;
-}
-
-// Connected pieces of a closed surface, each turned consistently: flip[t]
-// says whether triangle t runs against its piece's orientation. False when
-// some piece cannot be turned consistently.
-bool orientPieces(const Mesh& mesh, const std::vector<EdgeUse>& uses,
-  std::vector<std::int64_t>& piece, std::vector<char>& flip, std::int64_t& pieces)
-{
-  const std::size_t count = mesh.triangles.size();
-  // Neighbour across each edge, and whether both triangles run the edge the
-  // same way (then one of them must be flipped).
-  struct Neighbour
-  {
-    std::int64_t triangle;
-    bool sameWay;
+    std::int64_t high;     // the higher point id
+    std::int64_t triangle; // times 2, plus 1 when the triangle runs low -> high
   };
-  std::vector<Neighbour> across(count * 3, { -1, false });
-  std::vector<int> filled(count, 0);
-  for (std::size_t i = 0; i + 1 < uses.size(); i += 2)
+  std::vector<std::size_t> first;
+  std::vector<Use> uses;
+
+  explicit EdgeUses(const Mesh& mesh)
+    : first(mesh.points.size() + 1, 0)
+    , uses(mesh.triangles.size() * 3)
   {
-    const EdgeUse& a = uses[i];
-    const EdgeUse& b = uses[i + 1];
-    const bool sameWay = a.forward == b.forward;
-    across[a.triangle * 3 + filled[a.triangle]++] = { b.triangle, sameWay };
-    across[b.triangle * 3 + filled[b.triangle]++] = { a.triangle, sameWay };
-  }
-  piece.assign(count, -1);
-  flip.assign(count, 0);
-  pieces = 0;
-  std::vector<std::int64_t> stack;
-  for (std::size_t seed = 0; seed < count; ++seed)
-  {
-    if (piece[seed] >= 0)
-    {
-      continue;
-    }
-    piece[seed] = pieces;
-    stack.push_back(static_cast<std::int64_t>(seed));
-    while (!stack.empty())
-    {
-      const std::int64_t t = stack.back();
-      stack.pop_back();
-      for (int k = 0; k < filled[t]; ++k)
+    auto eachUse = [&mesh](auto visit) {
+      for (std::size_t t = 0; t < mesh.triangles.size(); ++t)
       {
-        const Neighbour& n = across[t * 3 + k];
-        const char wanted = flip[t] ^ static_cast<char>(n.sameWay);
-        if (piece[n.triangle] < 0)
+        const auto& tri = mesh.triangles[t];
+        for (int k = 0; k < 3; ++k)
         {
-          piece[n.triangle] = pieces;
-          flip[n.triangle] = wanted;
-          stack.push_back(n.triangle);
-        }
-        else if (flip[n.triangle] != wanted)
-        {
-          return false;
+          const std::int64_t from = tri[k], to = tri[(k + 1) % 3];
+          visit(std::min(from, to), Use{ std::max(from, to), static_cast<std::int64_t>(2 * t + (from < to)) });
         }
       }
+    };
+    eachUse([this](std::int64_t low, const Use&) { ++this->first[low + 1]; });
+    for (std::size_t p = 1; p < this->first.size(); ++p)
+    {
+      this->first[p] += this->first[p - 1];
     }
-    ++pieces;
+    std::vector<std::size_t> next(this->first.begin(), this->first.end() - 1);
+    eachUse([this, &next](std::int64_t low, const Use& use) { this->uses[next[low]++] = use; });
+    for (std::size_t p = 0; p + 1 < this->first.size(); ++p)
+    {
+      std::sort(this->uses.begin() + this->first[p], this->uses.begin() + this->first[p + 1],
+        [](const Use& a, const Use& b) { return a.high < b.high; });
+    }
+  }
+
+  // Edges not shared by exactly two triangles.
+  std::int64_t openEdges() const
+  {
+    std::int64_t open = 0;
+    for (std::size_t p = 0; p + 1 < this->first.size(); ++p)
+    {
+      for (std::size_t i = this->first[p]; i < this->first[p + 1];)
+      {
+        std::size_t j = i;
+        while (j < this->first[p + 1] && this->uses[j].high == this->uses[i].high)
+        {
+          ++j;
+        }
+        open += (j - i) != 2;
+        i = j;
+      }
+    }
+    return open;
+  }
+};
+
+// Triangles joined into pieces across shared edges, each with the parity of
+// its flip relative to its piece's root: a union-find over the triangles,
+// which keeps its few arrays in the cache where a walk from neighbour to
+// neighbour would not.
+class Pieces
+{
+public:
+  explicit Pieces(std::size_t count)
+    : Parent(count)
+    , Parity(count, 0)
+    , Size(count, 1)
+  {
+    for (std::size_t t = 0; t < count; ++t)
+    {
+      this->Parent[t] = static_cast<std::int64_t>(t);
+    }
+  }
+
+  // The root of t's piece, and whether t is flipped relative to it.
+  std::int64_t find(std::int64_t t, char& parity)
+  {
+    parity = 0;
+    while (this->Parent[t] != t)
+    {
+      // Halving the path: t skips to its grandparent.
+      const std::int64_t up = this->Parent[t];
+      if (this->Parent[up] != up)
+      {
+        this->Parity[t] ^= this->Parity[up];
+        this->Parent[t] = this->Parent[up];
+      }
+      parity ^= this->Parity[t];
+      t = this->Parent[t];
+    }
+    return t;
+  }
+
+  // Joins a and b so that exactly one is flipped when `differ`; false when
+  // their piece already says otherwise.
+  bool join(std::int64_t a, std::int64_t b, bool differ)
+  {
+    char pa = 0, pb = 0;
+    std::int64_t ra = this->find(a, pa);
+    std::int64_t rb = this->find(b, pb);
+    if (ra == rb)
+    {
+      return (pa ^ pb) == static_cast<char>(differ);
+    }
+    if (this->Size[ra] < this->Size[rb])
+    {
+      std::swap(ra, rb);
+    }
+    this->Parent[rb] = ra;
+    this->Parity[rb] = static_cast<char>(pa ^ pb ^ static_cast<char>(differ));
+    this->Size[ra] += this->Size[rb];
+    return true;
+  }
+
+private:
+  std::vector<std::int64_t> Parent;
+  std::vector<char> Parity;
+  std::vector<std::int64_t> Size;
+};
+
+// Connected pieces of a closed surface, each turned consistently: flip[t]
+// says whether triangle t runs against its piece's orientation, where the
+// piece's first triangle sets it; pieces are numbered in the order of their
+// first triangles. False when some piece cannot be turned consistently.
+bool orientPieces(const Mesh& mesh, const EdgeUses& edges, std::vector<std::int64_t>& piece,
+  std::vector<char>& flip, std::int64_t& pieces)
+{
+  const std::size_t count = mesh.triangles.size();
+  Pieces joined(count);
+  // On a closed surface each edge has two uses, side by side. When both
+  // triangles run the edge the same way, one of them must be flipped.
+  for (std::size_t i = 0; i + 1 < edges.uses.size(); i += 2)
+  {
+    const EdgeUses::Use& a = edges.uses[i];
+    const EdgeUses::Use& b = edges.uses[i + 1];
+    if (!joined.join(a.triangle / 2, b.triangle / 2, (a.triangle % 2) == (b.triangle % 2)))
+    {
+      return false;
+    }
+  }
+  std::vector<std::int64_t> number(count, -1);
+  std::vector<char> rootFlip(count, 0);
+  piece.assign(count, 0);
+  flip.assign(count, 0);
+  pieces = 0;
+  for (std::size_t t = 0; t < count; ++t)
+  {
+    char parity = 0;
+    const std::int64_t root = joined.find(static_cast<std::int64_t>(t), parity);
+    if (number[root] < 0)
+    {
+      number[root] = pieces++;
+      rootFlip[root] = parity;
+    }
+    piece[t] = number[root];
+    flip[t] = parity ^ rootFlip[root];
   }
   return true;
 }
@@ -214,15 +279,17 @@ ModelFigures surfaceFigures(const NamedMesh& model)
   const Point origin = { (whole.bounds[0] + whole.bounds[1]) / 2, (whole.bounds[2] + whole.bounds[3]) / 2,
     (whole.bounds[4] + whole.bounds[5]) / 2 };
 
-  const std::vector<EdgeUse> uses = sortedEdgeUses(mesh);
-  figures.openEdges = countOpenEdges(uses);
+  const EdgeUses edges(mesh);
+  figures.openEdges = edges.openEdges();
 
   std::vector<std::int64_t> piece;
   std::vector<char> flip;
   std::int64_t pieces = 0;
   const bool closed = figures.openEdges == 0;
-  const bool orientable = closed && orientPieces(mesh, uses, piece, flip, pieces);
-  if (!closed)
+  const bool orientable = closed && orientPieces(mesh, edges, piece, flip, pieces);
+  // Without pieces turned consistently only the area and bounds are
+  // defined: they come from one piece, nothing flipped.
+  if (!orientable)
   {
     piece.assign(mesh.triangles.size(), 0);
     flip.assign(mesh.triangles.size(), 0);

@@ -34,29 +34,53 @@ inline bool covers(const Point& a, const Point& b, double x, double y)
 }
 }
 
-// The z where the vertical line at (x, y) crosses triangle a b c, if it does.
+// A triangle made ready for the vertical lines through it: turned
+// counter-clockwise as seen from above, with twice its area seen so.
 // Triangles seen edge-on from above are never crossed.
+class VerticalTriangle
+{
+public:
+  VerticalTriangle(Point a, Point b, const Point& c)
+    : C(c)
+  {
+    const double twiceArea = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+    if (twiceArea < 0)
+    {
+      std::swap(a, b);
+    }
+    this->A = a;
+    this->B = b;
+    this->Area = twiceArea < 0 ? -twiceArea : twiceArea;
+  }
+
+  bool edgeOn() const { return this->Area == 0; }
+
+  // The z where the vertical line at (x, y) crosses the triangle, if it does.
+  bool cross(double x, double y, double& z) const
+  {
+    using namespace vertical_line_detail;
+    const Point& a = this->A;
+    const Point& b = this->B;
+    const Point& c = this->C;
+    if (this->Area == 0 || !covers(a, b, x, y) || !covers(b, c, x, y) || !covers(c, a, x, y))
+    {
+      return false;
+    }
+    const double wa = edgeFunction(b, c, x, y) / this->Area;
+    const double wb = edgeFunction(c, a, x, y) / this->Area;
+    z = wa * a[2] + wb * b[2] + (1 - wa - wb) * c[2];
+    return true;
+  }
+
+private:
+  Point A, B, C;
+  double Area;
+};
+
+// The z where the vertical line at (x, y) crosses triangle a b c, if it does.
 inline bool crossVertical(Point a, Point b, const Point& c, double x, double y, double& z)
 {
-  using namespace vertical_line_detail;
-  const double twiceArea = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
-  if (twiceArea == 0)
-  {
-    return false;
-  }
-  if (twiceArea < 0)
-  {
-    std::swap(a, b);
-  }
-  if (!covers(a, b, x, y) || !covers(b, c, x, y) || !covers(c, a, x, y))
-  {
-    return false;
-  }
-  const double area = twiceArea < 0 ? -twiceArea : twiceArea;
-  const double wa = edgeFunction(b, c, x, y) / area;
-  const double wb = edgeFunction(c, a, x, y) / area;
-  z = wa * a[2] + wb * b[2] + (1 - wa - wb) * c[2];
-  return true;
+  return VerticalTriangle(a, b, c).cross(x, y, z);
 }
 }
 

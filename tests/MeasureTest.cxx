@@ -4,6 +4,7 @@
 #include "Figures.h"
 #include "SurfaceDistance.h"
 #include "SurfaceFigures.h"
+#include "TriangleTree.h"
 
 #include <gtest/gtest.h>
 
@@ -140,6 +141,34 @@ Mesh cubeWithOneFaceTurned()
   return mesh;
 }
 
+// The real projective plane in six points and ten triangles: closed (every
+// edge in two triangles) but one-sided, so no turning of its faces makes them
+// agree. Its corners are an icosahedron's, so that it crosses itself.
+Mesh projectivePlane()
+{
+  Mesh mesh;
+  const double g = (1 + std::sqrt(5.0)) / 2;
+  mesh.points = { { 0, 1, g }, { 0, -1, g }, { 1, g, 0 }, { -1, g, 0 }, { g, 0, 1 }, { -g, 0, 1 } };
+  mesh.triangles = { { 0, 1, 2 }, { 0, 2, 3 }, { 0, 3, 4 }, { 0, 4, 5 }, { 0, 5, 1 }, { 1, 2, 4 }, { 2, 3, 5 },
+    { 3, 4, 1 }, { 4, 5, 2 }, { 5, 1, 3 } };
+  return mesh;
+}
+
+double meshArea(const Mesh& mesh)
+{
+  double area = 0;
+  for (const auto& tri : mesh.triangles)
+  {
+    const Vec& a = mesh.points[tri[0]];
+    const Vec& b = mesh.points[tri[1]];
+    const Vec& c = mesh.points[tri[2]];
+    const Vec u = { b[0] - a[0], b[1] - a[1], b[2] - a[2] }, v = { c[0] - a[0], c[1] - a[1], c[2] - a[2] };
+    const Vec n = { u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0] };
+    area += std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
+  }
+  return area;
+}
+
 const SurfaceCase surfaceCases[] = {
   { "cube", [] { return box({ 0, 0, 0 }, { 2, 2, 2 }); }, 8, 24, { 1, 1, 1 }, 1e-12, 0, "" },
   { "box", [] { return box({ -1, 2, 10 }, { 2, 4, 14 }); }, 24, 52, { 0.5, 3, 12 }, 1e-12, 0, "" },
@@ -156,6 +185,8 @@ const SurfaceCase surfaceCases[] = {
   { "inward sphere", [] { return inward(unitSphere); }, sphereVolume - sphereBound / 2, 4 * pi * 100, { 1, 2, 3 },
     sphereBound / 2, 0, "" },
   { "open box", openBox, 0, 22 - 6, {}, 1e-12, 4, "not closed (4 open edges)" },
+  { "projective plane", projectivePlane, 0, meshArea(projectivePlane()), {}, 1e-9, 0,
+    "surface cannot be oriented consistently" },
 };
 
 void PrintTo(const SurfaceCase& c, std::ostream* out)
@@ -267,6 +298,90 @@ TEST(SurfaceDistance, MeasuresToTheClosestPointOnATriangle)
   EXPECT_NEAR(distances.mean, (4 * 1 + 4 * 3 + 4 * top + 4 * bottom) / 16, 1e-9);
 }
 
+// A search of the tree gives the smallest of the squared distances from the
+// point to every triangle, to the last digit, however it goes: from points
+// on the surface, near it and far from it, where the faces of a box tie and
+// where a sphere's many triangles nearly do, with or without a hint; and
+// when told that some distance is enough, a triangle within it.
+// A flat sheet of 2 x 40 x 40 triangles in the plane z = 0.3, 0.1 apart:
+// above its edges two triangles, often in different leaves of the tree, are
+// at the same distance but for the rounding.
+Mesh sheet()
+{
+  Mesh mesh;
+  constexpr int cells = 40;
+  for (int j = 0; j <= cells; ++j)
+  {
+    for (int i = 0; i <= cells; ++i)
+    {
+      mesh.points.push_back({ 0.1 * i, 0.1 * j, 0.3 });
+    }
+  }
+  auto at = [](int i, int j) { return static_cast<std::int64_t>(j * (cells + 1) + i); };
+  for (int j = 0; j < cells; ++j)
+  {
+    for (int i = 0; i < cells; ++i)
+    {
+      mesh.triangles.push_back({ at(i, j), at(i + 1, j), at(i + 1, j + 1) });
+      mesh.triangles.push_back({ at(i, j), at(i + 1, j + 1), at(i, j + 1) });
+    }
+  }
+  return mesh;
+}
+
+TEST(TriangleTree, FindsTheSmallestOfAllTrianglesDistances)
+{
+  const Mesh meshes[] = { joined(box({ -3, -3, -3 }, { 3, 3, 3 }), sphere({ 20, 1, 2 }, 7, 30, 60)),
+    sphere({ 0.1, 0.2, 0.3 }, 5, 40, 80), sheet() };
+  for (const Mesh& mesh : meshes)
+  {
+    const TriangleTree tree(mesh);
+    const std::int32_t count = static_cast<std::int32_t>(mesh.triangles.size());
+    std::vector<Vec> points = mesh.points;
+    // Above the middle of edges and faces, near and far (of every third).
+    for (std::size_t t = 0; t < mesh.triangles.size(); t += 3)
+    {
+      const auto& tri = mesh.triangles[t];
+      const Vec& a = mesh.points[tri[0]];
+      const Vec& b = mesh.points[tri[1]];
+      const Vec& c = mesh.points[tri[2]];
+      points.push_back({ (a[0] + b[0]) / 2, (a[1] + b[1]) / 2, (a[2] + b[2]) / 2 + 0.7 });
+      points.push_back({ (a[0] + b[0] + c[0]) / 3, (a[1] + b[1] + c[1]) / 3, (a[2] + b[2] + c[2]) / 3 - 13 });
+    }
+    for (int i = -8; i <= 8; i += 2)
+    {
+      for (int j = -8; j <= 8; j += 2)
+      {
+        for (double scale : { 0.5, 3.0, 40.0 })
+        {
+          points.push_back({ i * scale + 0.25, j * scale, (i - j) * scale / 3 });
+        }
+      }
+    }
+    for (std::size_t k = 0; k < points.size(); ++k)
+    {
+      const Vec& p = points[k];
+      double smallest = std::numeric_limits<double>::infinity();
+      for (std::int32_t t = 0; t < count; ++t)
+      {
+        smallest = std::min(smallest, tree.squaredDistance(p, t));
+      }
+      const TriangleTree::Nearest found = tree.nearest(p);
+      ASSERT_EQ(found.squared, smallest) << "point " << k;
+      EXPECT_EQ(tree.squaredDistance(p, found.triangle), smallest) << "point " << k;
+      const std::int32_t hint = static_cast<std::int32_t>((k * 7919) % count);
+      EXPECT_EQ(tree.nearest(p, -1, hint).squared, smallest) << "point " << k;
+      EXPECT_EQ(tree.distance(p), std::sqrt(smallest)) << "point " << k;
+      if (smallest > 0)
+      {
+        EXPECT_LE(tree.nearest(p, 2 * smallest, hint).squared, 2 * smallest) << "point " << k;
+        EXPECT_EQ(tree.nearest(p, smallest / 2, hint).squared, smallest) << "point " << k;
+      }
+    }
+  }
+  EXPECT_EQ(TriangleTree(Mesh{}).distance({ 0, 0, 0 }), std::numeric_limits<double>::infinity());
+}
+
 NamedMesh named(const char* name, Mesh mesh)
 {
   return { name, std::move(mesh) };
@@ -356,6 +471,28 @@ TEST(DatasetFigures, NothingToMeasure)
   {
     EXPECT_TRUE(std::isnan(value)) << value;
   }
+}
+
+// The jobs may run on any number of threads: each sum is taken within one job
+// in a fixed order, so every figure comes out the same to the last digit.
+TEST(DatasetFigures, SameOnAnyNumberOfThreads)
+{
+  const std::vector<NamedMesh> barrels = { named("C1", box({ 0, 0, 0 }, { 2, 1, 1 })),
+    named("C2", sphere({ 3, 0.5, 0.5 }, 0.8, 30, 60)), named("C3", openBox()), named("C4", {}) };
+  const NamedMesh control = named("control", sphere({ 0.3, 0.1, 0 }, 1.7, 90, 180));
+  const NamedMesh deprived = named("deprived", inward(sphere({ 1.1, 0.4, 0.2 }, 1.5, 80, 160)));
+  const std::string one = figuresTable("d", measureDataset(control, deprived, barrels, 1 << 16, 1));
+  for (unsigned threads : { 2u, 3u, 8u })
+  {
+    EXPECT_EQ(figuresTable("d", measureDataset(control, deprived, barrels, 1 << 16, threads)), one)
+      << threads << " threads";
+  }
+  // A selection of points small enough to leave some out, on several threads.
+  const SurfaceDistances alone = surfaceDistances(control.mesh, deprived.mesh, 5000, 1);
+  const SurfaceDistances shared = surfaceDistances(control.mesh, deprived.mesh, 5000, 3);
+  EXPECT_EQ(shared.hausdorff, alone.hausdorff);
+  EXPECT_EQ(shared.p95, alone.p95);
+  EXPECT_EQ(shared.mean, alone.mean);
 }
 
 bool same(double a, double b)
