@@ -134,46 +134,63 @@ vtkSmartPointer<vtkPolyData> strip(int triangles)
   return strip;
 }
 
+// One model of `triangles` triangles under a level of detail whose copy of
+// 10 triangles is there once `ready` says so, in a window of its own.
+class OneModel
+{
+public:
+  explicit OneModel(vtkIdType triangles)
+  {
+    this->fullMapper->SetInputData(strip(triangles));
+    this->model->SetMapper(this->fullMapper);
+    this->renderer->AddActor(this->model);
+    this->window->SetOffScreenRendering(1);
+    this->window->AddRenderer(this->renderer);
+    this->interactor->SetRenderWindow(this->window);
+    this->levelOfDetail->watch(
+      this->model, [this] { ++this->asked; return strip(10); }, [this] { return this->ready; });
+    this->renderer->AddObserver(vtkCommand::StartEvent, this->levelOfDetail);
+  }
+
+  void render(bool moving)
+  {
+    this->window->SetDesiredUpdateRate(moving ? this->interactor->GetDesiredUpdateRate()
+                                              : this->interactor->GetStillUpdateRate());
+    this->window->Render();
+  }
+
+  vtkPolyData* drawn() { return vtkPolyData::SafeDownCast(this->model->GetMapper()->GetInput()); }
+
+  vtkNew<vtkPolyDataMapper> fullMapper;
+  vtkNew<vtkActor> model;
+  vtkNew<vtkRenderer> renderer;
+  vtkNew<vtkRenderWindow> window;
+  vtkNew<vtkRenderWindowInteractor> interactor;
+  vtkNew<pexora::LevelOfDetail> levelOfDetail;
+  bool ready = false;
+  int asked = 0;
+};
+
 // Until a model's decimated copy is there, moving frames draw it in full
 // rather than wait for it; the copy is taken for the first moving frame
 // after it came.
 TEST(CoarseCopy, MovingFramesDrawInFullUntilItIsThere)
 {
-  vtkNew<vtkPolyDataMapper> fullMapper;
-  fullMapper->SetInputData(strip(1000));
-  vtkNew<vtkActor> model;
-  model->SetMapper(fullMapper);
-  vtkNew<vtkRenderer> renderer;
-  renderer->AddActor(model);
-  vtkNew<vtkRenderWindow> window;
-  window->SetOffScreenRendering(1);
-  window->AddRenderer(renderer);
-  vtkNew<vtkRenderWindowInteractor> interactor;
-  interactor->SetRenderWindow(window);
+  OneModel scene(1000);
+  scene.render(true);
+  EXPECT_EQ(scene.asked, 0) << "not there yet: not asked for";
+  EXPECT_EQ(scene.drawn()->GetNumberOfPolys(), 1000);
+  EXPECT_FALSE(scene.levelOfDetail->poll());
 
-  bool ready = false;
-  int asked = 0;
-  vtkNew<pexora::LevelOfDetail> levelOfDetail;
-  levelOfDetail->watch(
-    model, [&asked] { ++asked; return strip(10); }, [&ready] { return ready; });
-  renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
+  scene.ready = true;
+  scene.render(true);
+  EXPECT_EQ(scene.asked, 1);
+  EXPECT_EQ(scene.drawn()->GetNumberOfPolys(), 10);
+  EXPECT_TRUE(scene.levelOfDetail->poll()) << "every copy is in";
 
-  window->SetDesiredUpdateRate(interactor->GetDesiredUpdateRate());
-  window->Render();
-  EXPECT_EQ(asked, 0) << "not there yet: not asked for";
-  EXPECT_EQ(drawnTriangles(model), 1000);
-  EXPECT_FALSE(levelOfDetail->poll());
-
-  ready = true;
-  window->Render();
-  EXPECT_EQ(asked, 1);
-  EXPECT_EQ(drawnTriangles(model), 10);
-  EXPECT_TRUE(levelOfDetail->poll()) << "every copy is in";
-
-  window->SetDesiredUpdateRate(interactor->GetStillUpdateRate());
-  window->Render();
-  EXPECT_EQ(drawnTriangles(model), 1000) << "still frames are drawn in full";
-  EXPECT_EQ(asked, 1) << "asked once";
+  scene.render(false);
+  EXPECT_EQ(scene.drawn()->GetNumberOfPolys(), 1000) << "still frames are drawn in full";
+  EXPECT_EQ(scene.asked, 1) << "asked once";
 }
 
 // A model too large to keep a moving frame light is drawn as the outline of
@@ -181,43 +198,24 @@ TEST(CoarseCopy, MovingFramesDrawInFullUntilItIsThere)
 TEST(CoarseCopy, ALargeModelIsItsBoxUntilItIsThere)
 {
   const vtkIdType triangles = pexora::LevelOfDetail::largestInFull + 1;
-  vtkNew<vtkPolyDataMapper> fullMapper;
-  fullMapper->SetInputData(strip(triangles));
-  vtkNew<vtkActor> model;
-  model->SetMapper(fullMapper);
-  vtkNew<vtkRenderer> renderer;
-  renderer->AddActor(model);
-  vtkNew<vtkRenderWindow> window;
-  window->SetOffScreenRendering(1);
-  window->AddRenderer(renderer);
-  vtkNew<vtkRenderWindowInteractor> interactor;
-  interactor->SetRenderWindow(window);
-  bool ready = false;
-  vtkNew<pexora::LevelOfDetail> levelOfDetail;
-  levelOfDetail->watch(
-    model, [] { return strip(10); }, [&ready] { return ready; });
-  renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
-
-  window->SetDesiredUpdateRate(interactor->GetDesiredUpdateRate());
-  window->Render();
-  auto* drawn = vtkPolyData::SafeDownCast(model->GetMapper()->GetInput());
-  EXPECT_EQ(drawn->GetNumberOfPolys(), 0);
-  EXPECT_EQ(drawn->GetNumberOfLines(), 12) << "the edges of a box";
+  OneModel scene(triangles);
+  scene.render(true);
+  EXPECT_EQ(scene.drawn()->GetNumberOfPolys(), 0);
+  EXPECT_EQ(scene.drawn()->GetNumberOfLines(), 12) << "the edges of a box";
   double box[6];
-  drawn->GetBounds(box);
+  scene.drawn()->GetBounds(box);
   double full[6];
-  fullMapper->GetInput()->GetBounds(full);
+  scene.fullMapper->GetInput()->GetBounds(full);
   for (int i = 0; i < 6; ++i)
   {
     EXPECT_EQ(box[i], full[i]);
   }
 
-  ready = true;
-  window->Render();
-  EXPECT_EQ(drawnTriangles(model), 10);
-  window->SetDesiredUpdateRate(interactor->GetStillUpdateRate());
-  window->Render();
-  EXPECT_EQ(drawnTriangles(model), triangles);
+  scene.ready = true;
+  scene.render(true);
+  EXPECT_EQ(scene.drawn()->GetNumberOfPolys(), 10);
+  scene.render(false);
+  EXPECT_EQ(scene.drawn()->GetNumberOfPolys(), triangles);
 }
 
 // A volume at opacity 0 is left out of the frame altogether.
