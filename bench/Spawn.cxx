@@ -47,29 +47,6 @@ std::string describeStatus(int status)
   return std::string();
 }
 
-// The benchmark's environment with the given "NAME=value" entries in place
-// of any of the same name.
-std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides)
-{
-  std::vector<std::string> merged;
-  for (char** entry = environ; *entry; ++entry)
-  {
-    const std::string text = *entry;
-    const std::string name = text.substr(0, text.find('=') + 1);
-    bool replaced = false;
-    for (const std::string& given : overrides)
-    {
-      replaced = replaced || given.compare(0, name.size(), name) == 0;
-    }
-    if (!replaced)
-    {
-      merged.push_back(text);
-    }
-  }
-  merged.insert(merged.end(), overrides.begin(), overrides.end());
-  return merged;
-}
-
 // Reads the figure pipe until every writer has closed it or the time is up.
 bool drain(int fd, std::int64_t deadlineNs, std::string& text)
 {
@@ -102,6 +79,27 @@ bool drain(int fd, std::int64_t deadlineNs, std::string& text)
     }
   }
 }
+}
+
+std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides)
+{
+  std::vector<std::string> merged;
+  for (char** entry = environ; *entry; ++entry)
+  {
+    const std::string text = *entry;
+    const std::string name = text.substr(0, text.find('=') + 1);
+    bool replaced = false;
+    for (const std::string& given : overrides)
+    {
+      replaced = replaced || given.compare(0, name.size(), name) == 0;
+    }
+    if (!replaced)
+    {
+      merged.push_back(text);
+    }
+  }
+  merged.insert(merged.end(), overrides.begin(), overrides.end());
+  return merged;
 }
 
 ChildReport runChild(const std::string& program, const std::vector<std::string>& arguments,

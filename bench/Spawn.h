@@ -25,6 +25,10 @@ ChildReport runChild(const std::string& program, const std::vector<std::string>&
   const std::string& workDir, int timeoutSeconds, bool tellSpawnTime = true,
   const std::vector<std::string>& environment = {});
 
+// The benchmark's environment with the given "NAME=value" entries in place
+// of any of the same name.
+std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides);
+
 // A figure as a number, or NaN when the child did not report it.
 double figure(const ChildReport& report, const std::string& key);
 

@@ -1,6 +1,7 @@
 #include "ViewerProcess.h"
 
 #include "FigureSink.h"
+#include "Spawn.h"
 
 #include <cerrno>
 #include <csignal>
@@ -16,27 +17,6 @@ namespace bench
 {
 namespace
 {
-std::vector<std::string> mergedEnvironment(const std::vector<std::string>& overrides)
-{
-  std::vector<std::string> merged;
-  for (char** entry = environ; *entry; ++entry)
-  {
-    const std::string text = *entry;
-    const std::string name = text.substr(0, text.find('=') + 1);
-    bool replaced = false;
-    for (const std::string& given : overrides)
-    {
-      replaced = replaced || given.compare(0, name.size(), name) == 0;
-    }
-    if (!replaced)
-    {
-      merged.push_back(text);
-    }
-  }
-  merged.insert(merged.end(), overrides.begin(), overrides.end());
-  return merged;
-}
-
 std::string describeStatus(int status)
 {
   if (WIFSIGNALED(status))

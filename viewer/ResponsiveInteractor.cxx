@@ -72,7 +72,6 @@ public:
       if (this->inputPending())
       {
         this->Owed = true;
-        ++this->pacing.framesPutOff;
       }
       else
       {
@@ -255,12 +254,6 @@ void abortStillFramesFor(vtkRenderWindowInteractor* interactor, vtkMapper* model
   }
 }
 
-bool inputPending(vtkRenderWindowInteractor* interactor)
-{
-  auto* responsive = ResponsiveXInteractor::SafeDownCast(interactor);
-  return responsive && responsive->inputPending();
-}
-
 int displayConnection(vtkRenderWindowInteractor* interactor)
 {
   auto* responsive = ResponsiveXInteractor::SafeDownCast(interactor);
@@ -278,11 +271,6 @@ const FramePacing* framePacing(vtkRenderWindowInteractor*)
 }
 
 void abortStillFramesFor(vtkRenderWindowInteractor*, vtkMapper*) {}
-
-bool inputPending(vtkRenderWindowInteractor*)
-{
-  return false;
-}
 
 int displayConnection(vtkRenderWindowInteractor*)
 {

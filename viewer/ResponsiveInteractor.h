@@ -10,14 +10,11 @@ class vtkMapper;
 
 namespace pexora
 {
-// What the window does about input while it draws. VTK's own X interactor
-// handles one event, then draws whatever that event asked for before it even
-// reads the next: quick presses queue up behind full-quality frames.
+// What the interactor below has done about input while it drew. (VTK's own
+// X interactor handles one event, then draws whatever that event asked for
+// before it even reads the next: quick presses queue up behind full frames.)
 struct FramePacing
 {
-  // Frames the interactor is asked for while input waits on the display
-  // connection are put off until that input is handled, and then drawn once.
-  int framesPutOff = 0;
   // Still frames that gave way to input before they were shown.
   int stillFramesAborted = 0;
 };
@@ -39,10 +36,6 @@ const FramePacing* framePacing(vtkRenderWindowInteractor* interactor);
 
 // Makes the model's draws look for input during still frames (see above).
 void abortStillFramesFor(vtkRenderWindowInteractor* interactor, vtkMapper* model);
-
-// Whether a key, a button or the pointer has sent input that the interactor
-// has not handled yet. False for any other interactor.
-bool inputPending(vtkRenderWindowInteractor* interactor);
 
 // The display connection's descriptor, readable when input arrives; -1 when
 // there is none (yet).
