@@ -1,8 +1,8 @@
 #include "Campaign.h"
 
+#include "DatasetFolder.h"
 #include "FigureSink.h"
 #include "ScratchFolders.h"
-#include "Scene.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -72,7 +72,7 @@ ChildReport runCold(const char* name, const CampaignSettings& settings,
 
 void warmFileCache(const std::string& dataDir)
 {
-  const std::vector<std::string> files = pexora::modelFiles();
+  const std::vector<std::string> files = pexora::modelPaths();
 
   char buffer[1 << 16];
   for (const std::string& file : files)
@@ -89,7 +89,7 @@ void warmFileCache(const std::string& dataDir)
 Series runSeries(const CampaignSettings& settings, const std::string& dataDir, int runs)
 {
   Series series;
-  series.models = static_cast<int>(pexora::modelFiles().size());
+  series.models = static_cast<int>(pexora::modelPaths().size());
   ScratchFolders& folders = *settings.folders;
   const std::vector<std::string> shared = folders.environment();
   const std::string warmHome = folders.makeFolder("warm-cache");

@@ -9,9 +9,9 @@
 // asserted: it prints figures.
 //   LoadProgressBench [interval-ms] [--uncached]
 #include "CachePruning.h"
+#include "DatasetFolder.h"
 #include "LoadingProgress.h"
 #include "ModelLoader.h"
-#include "Scene.h"
 #include "Stopwatch.h"
 
 #include <algorithm>
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
   }
   double load[3] = { -1, -1, -1 };
   getloadavg(load, 3);
-  const std::vector<std::string> files = pexora::modelFiles();
+  const std::vector<std::string> files = pexora::modelPaths();
   int notDropped = 0;
   for (const std::string& file : files)
   {

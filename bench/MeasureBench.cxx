@@ -5,12 +5,12 @@
 // panel after a cold start and after a warm start that finds no kept
 // figures, each start a child process of its own.
 // Nothing is asserted: it prints figures.
+#include "DatasetFolder.h"
 #include "DisplayCheck.h"
 #include "FigureSink.h"
 #include "MeshFromPolyData.h"
 #include "ModelLoader.h"
 #include "Scene.h"
-#include "SceneTables.h"
 #include "SolidSampling.h"
 #include "Spawn.h"
 #include "SurfaceDistance.h"
@@ -213,13 +213,7 @@ int main(int argc, char* argv[])
     return viewerStart();
   }
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  std::vector<std::string> files;
-  for (const BarrelRow& row : barrelTable)
-  {
-    files.emplace_back(row.file);
-  }
-  files.emplace_back(deprivedVolume.file);
-  files.emplace_back(controlVolume.file);
+  const std::vector<std::string> files = modelPaths();
 
   const Clock::time_point start = Clock::now();
   std::vector<measure::NamedMesh> barrels;

@@ -1,5 +1,6 @@
 #include "ChildRuns.h"
 
+#include "DatasetFolder.h"
 #include "DisplayCheck.h"
 #include "FigureSink.h"
 #include "ModelLoader.h"
@@ -58,7 +59,7 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
 
 int runPexoraLoad(FigureSink& figures)
 {
-  const std::vector<std::string> files = pexora::modelFiles();
+  const std::vector<std::string> files = pexora::modelPaths();
 
   pexora::ModelLoader loader(files);
   int missing = 0;

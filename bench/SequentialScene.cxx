@@ -1,8 +1,11 @@
 #include "SequentialScene.h"
 
-#include "DisplayModes.h"
-#include "SceneTables.h"
+#include "DatasetFolder.h"
+#include "DisplayModeTable.h"
+#include "ModelTable.h"
+#include "SceneLayout.h"
 #include "VrmlImport.h"
+#include "WindowLayout.h"
 
 #include <vtkActor.h>
 #include <vtkAxes.h>
@@ -29,14 +32,15 @@ vtkSmartPointer<vtkActor> makeModelActor(vtkPolyData* model, vtkProperty* proper
   return actor;
 }
 
-vtkSmartPointer<vtkProperty> makeVolumeProperty(const pexora::VolumeRow& row)
+vtkSmartPointer<vtkProperty> makeVolumeProperty(const pexora::Model& model)
 {
+  const pexora::Rgb& color = model.color;
   vtkNew<vtkProperty> property;
-  property->SetColor(row.color[0], row.color[1], row.color[2]);
-  property->SetAmbientColor(row.color[0], row.color[1], row.color[2]);
-  property->SetDiffuseColor(row.color[0], row.color[1], row.color[2]);
-  property->SetSpecularColor(row.color[0], row.color[1], row.color[2]);
-  property->SetOpacity(row.opacity);
+  property->SetColor(color.red, color.green, color.blue);
+  property->SetAmbientColor(color.red, color.green, color.blue);
+  property->SetDiffuseColor(color.red, color.green, color.blue);
+  property->SetSpecularColor(color.red, color.green, color.blue);
+  property->SetOpacity(model.opacity);
   return property;
 }
 
@@ -49,7 +53,7 @@ vtkSmartPointer<vtkFollower> makeLabel(const pexora::LabelRow& row, vtkCamera* c
   vtkNew<vtkFollower> label;
   label->SetMapper(mapper);
   label->GetProperty()->SetColor(
-    pexora::barrelColor[0], pexora::barrelColor[1], pexora::barrelColor[2]);
+    pexora::barrelColor.red, pexora::barrelColor.green, pexora::barrelColor.blue);
   label->SetPosition(row.position[0], row.position[1], row.position[2]);
   label->SetScale(row.scale, row.scale, row.scale);
   label->SetCamera(camera);
@@ -81,12 +85,10 @@ vtkSmartPointer<vtkTextActor> makeText(const char* text, int x, int y, int fontS
 std::vector<vtkSmartPointer<vtkPolyData>> loadSequentially()
 {
   std::vector<vtkSmartPointer<vtkPolyData>> models;
-  for (const pexora::BarrelRow& row : pexora::barrelTable)
+  for (const std::string& file : pexora::modelPaths())
   {
-    models.push_back(pexora::importLastShape(row.file).geometry);
+    models.push_back(pexora::importLastShape(file).geometry);
   }
-  models.push_back(pexora::importLastShape(pexora::deprivedVolume.file).geometry);
-  models.push_back(pexora::importLastShape(pexora::controlVolume.file).geometry);
   return models;
 }
 
@@ -97,20 +99,24 @@ SequentialScene buildSequentialScene(
   vtkNew<vtkRenderer> renderer;
   vtkNew<vtkCamera> camera;
 
-  for (size_t i = 0; i < pexora::barrelTable.size(); ++i)
+  scene.deprivedProperty = makeVolumeProperty(pexora::modelTable[pexora::deprivedIndex]);
+  scene.controlProperty = makeVolumeProperty(pexora::modelTable[pexora::controlIndex]);
+  for (size_t m = 0; m < pexora::modelTable.size(); ++m)
   {
-    vtkNew<vtkProperty> property;
-    property->SetColor(pexora::barrelColor[0], pexora::barrelColor[1], pexora::barrelColor[2]);
-    property->SetOpacity(pexora::barrelTable[i].opacity);
-    renderer->AddActor(makeModelActor(models.at(i), property));
+    const pexora::Model& model = pexora::modelTable[m];
+    if (model.role == pexora::ModelRole::Barrel)
+    {
+      vtkNew<vtkProperty> property;
+      property->SetColor(model.color.red, model.color.green, model.color.blue);
+      property->SetOpacity(model.opacity);
+      renderer->AddActor(makeModelActor(models.at(m), property));
+      continue;
+    }
+    vtkProperty* property = m == pexora::controlIndex ? scene.controlProperty : scene.deprivedProperty;
+    vtkSmartPointer<vtkActor> volume = makeModelActor(models.at(m), property);
+    volume->AddPosition(0, 0, model.zOffset);
+    renderer->AddActor(volume);
   }
-  const size_t volumes = pexora::barrelTable.size();
-  scene.deprivedProperty = makeVolumeProperty(pexora::deprivedVolume);
-  scene.controlProperty = makeVolumeProperty(pexora::controlVolume);
-  renderer->AddActor(makeModelActor(models.at(volumes), scene.deprivedProperty));
-  vtkSmartPointer<vtkActor> control = makeModelActor(models.at(volumes + 1), scene.controlProperty);
-  control->AddPosition(0, 0, pexora::controlVolume.zOffset);
-  renderer->AddActor(control);
 
   renderer->AddActor(makeLabel(pexora::labelTable[1], camera));
   renderer->AddActor(makeLabel(pexora::labelTable[0], camera));

@@ -3,7 +3,7 @@
 #include "FrameCapture.h"
 #include "OffscreenViewer.h"
 #include "Scene.h"
-#include "SceneTables.h"
+#include "SceneLayout.h"
 
 #include <vtkCamera.h>
 #include <vtkNew.h>

@@ -1,10 +1,10 @@
-#include "BarrelName.h"
+#include "DatasetFolder.h"
 #include "FiguresEntry.h"
 #include "FiguresTable.h"
 #include "FrameCapture.h"
 #include "MeshFromPolyData.h"
+#include "ModelTable.h"
 #include "OffscreenViewer.h"
-#include "SceneTables.h"
 #include "ScratchFolder.h"
 
 #include <vtkCallbackCommand.h>
@@ -107,10 +107,9 @@ pexora::measure::NamedMesh namedMesh(const std::string& name, vtkActor* model)
 pexora::measure::DatasetFigures measured(const pexora::Scene& scene)
 {
   std::vector<pexora::measure::NamedMesh> barrels;
-  for (size_t i = 0; i < pexora::barrelTable.size(); ++i)
+  for (size_t i = 0; i < pexora::barrelCount(); ++i)
   {
-    const std::string file = pexora::barrelTable[i].file;
-    barrels.push_back(namedMesh(file.substr(15, file.size() - 20), scene.barrelActors[i]));
+    barrels.push_back(namedMesh(pexora::modelTable[i].name, scene.barrelActors[i]));
   }
   return pexora::measure::measureDataset(
     namedMesh("control", scene.controlActor), namedMesh("deprived", scene.deprivedActor), barrels);
@@ -195,7 +194,7 @@ TEST(FiguresPanel, SaysComputingUntilTheFiguresComeThenShowsThemAndKeepsThem)
 {
   SmallViewer small;
   pexora::test::OffscreenViewer& viewer = small.viewer;
-  const pexora::FiguresEntry entry(pexora::modelFiles());
+  const pexora::FiguresEntry entry(pexora::modelPaths());
   ASSERT_FALSE(entry.path().empty());
   ASSERT_FALSE(fs::exists(entry.path()));
 
@@ -234,7 +233,7 @@ TEST(FiguresPanel, WarmStartShowsTheKeptFiguresAtOnce)
   // Figures no computation gives, so that only the entry can show them.
   pexora::measure::DatasetFigures kept = measured(viewer.scene);
   kept.comparison.dice = 0.1234;
-  ASSERT_TRUE(pexora::FiguresEntry(pexora::modelFiles()).write(kept));
+  ASSERT_TRUE(pexora::FiguresEntry(pexora::modelPaths()).write(kept));
 
   pexora::startFigures(viewer.scene);
   EXPECT_FALSE(viewer.scene.desk->figuresWork->computing());
@@ -249,13 +248,13 @@ TEST(FiguresEntry, AChangedModelFileMissesItsKeptFiguresAndAReadMarksThemUsed)
   fs::create_directories(cache);
   pexora::test::ScratchFolder scratch;
   fs::copy(fs::path(PEXORA_SMALL_DATASET_DIR) / "vrmlData", "vrmlData");
-  const auto files = pexora::modelFiles();
+  const auto files = pexora::modelPaths();
   // Figures of models without geometry: a table like any other.
   std::vector<pexora::measure::NamedMesh> barrels;
   std::vector<std::string> names;
-  for (const auto& row : pexora::barrelTable)
+  for (size_t i = 0; i < pexora::barrelCount(); ++i)
   {
-    names.push_back(pexora::barrelName(row.file));
+    names.push_back(pexora::modelTable[i].name);
     barrels.push_back({ names.back(), {} });
   }
   const pexora::measure::DatasetFigures figures =
@@ -314,7 +313,7 @@ TEST_P(DamagedEntry, IsComputedAnewAndWrittenAgain)
 {
   SmallViewer small;
   pexora::test::OffscreenViewer& viewer = small.viewer;
-  const pexora::FiguresEntry entry(pexora::modelFiles());
+  const pexora::FiguresEntry entry(pexora::modelPaths());
   pexora::measure::DatasetFigures kept = measured(viewer.scene);
   kept.comparison.dice = 0.1234;
   ASSERT_TRUE(entry.write(kept));
@@ -347,7 +346,7 @@ TEST(FiguresPanel, QuittingWhileComputingLeavesTheWorkToEndOnItsOwn)
   {
     SmallViewer small;
     pexora::test::OffscreenViewer& viewer = small.viewer;
-    entryPath = pexora::FiguresEntry(pexora::modelFiles()).path();
+    entryPath = pexora::FiguresEntry(pexora::modelPaths()).path();
     pexora::startFigures(viewer.scene);
     ASSERT_TRUE(viewer.scene.desk->figuresWork->computing());
   }

@@ -1,4 +1,5 @@
 #include "ConsoleCapture.h"
+#include "DatasetFolder.h"
 #include "FrameCapture.h"
 #include "LargeFaceSet.h"
 #include "LoadingProgress.h"
@@ -433,7 +434,7 @@ std::unique_ptr<Start> startViewer(const std::string& gate = {}, const std::stri
 std::uintmax_t referenceBytes()
 {
   std::uintmax_t bytes = 0;
-  for (const std::string& file : pexora::modelFiles())
+  for (const std::string& file : pexora::modelPaths())
   {
     bytes += fs::file_size(file);
   }
@@ -494,7 +495,7 @@ TEST(ViewerStart, ShowsHowFarReadingHasComeWhileAFileIsSlow)
 
   expectFirstFrameWithoutProgress(start->scene);
   std::vector<std::string> expected;
-  for (const std::string& file : pexora::modelFiles())
+  for (const std::string& file : pexora::modelPaths())
   {
     expected.push_back("Read File:" + file);
   }
@@ -516,7 +517,7 @@ TEST(ViewerStart, AnswersAKeyWhileAFileIsRead)
   ASSERT_TRUE(fs::exists("vrmlData")) << "run in the folder of the built viewer";
   pexora::test::ScratchHome home;
   pexora::test::ConsoleCapture console;
-  const std::string slow = pexora::modelFiles().front();
+  const std::string slow = pexora::modelPaths().front();
   std::string gate = (home.path() / "gate").string();
   vtkNew<vtkCallbackCommand> gateOpener;
   gateOpener->SetCallback(openGate);
@@ -537,7 +538,7 @@ TEST(ViewerStart, AnswersAKeyWhileAFileIsRead)
     ASSERT_TRUE(pressed) << "no frame while the file was read";
   }
   std::vector<std::string> expected{ "Read File:" + slow, "Stats:1" };
-  for (const std::string& file : pexora::modelFiles())
+  for (const std::string& file : pexora::modelPaths())
   {
     if (file != slow)
     {

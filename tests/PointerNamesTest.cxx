@@ -1,8 +1,7 @@
-#include "BarrelName.h"
 #include "FrameCapture.h"
+#include "ModelTable.h"
 #include "OffscreenViewer.h"
 #include "PointerNames.h"
-#include "SceneTables.h"
 #include "ScratchFolder.h"
 
 #include <vtkCallbackCommand.h>
@@ -13,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -77,9 +77,9 @@ public:
 
 Point barrelOnScreen(const pexora::Scene& scene, const std::string& name)
 {
-  for (size_t i = 0; i < pexora::barrelTable.size(); ++i)
+  for (size_t i = 0; i < pexora::barrelCount(); ++i)
   {
-    if (pexora::barrelName(pexora::barrelTable[i].file) == name)
+    if (pexora::modelTable[i].name == name)
     {
       return pexora::test::worldToDisplay(scene.renderer, scene.barrelActors[i]->GetCenter());
     }
@@ -182,19 +182,32 @@ TEST(PointerNamesPick, EveryBarrelFromAbove)
   Viewer viewer;
   viewer.play(pexora::test::times(4, pexora::middleClickEvents));
   viewer.play(tKey);
-  for (const pexora::BarrelRow& row : pexora::barrelTable)
+  for (size_t i = 0; i < pexora::barrelCount(); ++i)
   {
-    const std::string name = pexora::barrelName(row.file);
+    const std::string name = pexora::modelTable[i].name;
     const Point p = barrelOnScreen(viewer.scene, name);
     EXPECT_EQ(viewer.scene.pointerNames->nameAt(p[0], p[1]), name);
   }
 }
 
+// The name shown over the model read from a file.
+std::string nameOfFile(const std::string& path)
+{
+  for (const pexora::Model& model : pexora::modelTable)
+  {
+    if (std::filesystem::path(path).filename() == model.file)
+    {
+      return model.name;
+    }
+  }
+  return "";
+}
+
 TEST(PointerNamesPick, BarrelNamesFromTheirFiles)
 {
-  EXPECT_EQ(pexora::barrelName("vrmlData/BarrelD2.vrml"), "D2");
-  EXPECT_EQ(pexora::barrelName("vrmlData/BarrelGA.vrml"), "GA");
-  EXPECT_EQ(pexora::barrelName("BarrelBE.vrml"), "BE");
+  EXPECT_EQ(nameOfFile("vrmlData/BarrelD2.vrml"), "D2");
+  EXPECT_EQ(nameOfFile("vrmlData/BarrelGA.vrml"), "GA");
+  EXPECT_EQ(nameOfFile("BarrelBE.vrml"), "BE");
 }
 
 struct AfterRest

@@ -1,4 +1,5 @@
 #include "ConsoleCapture.h"
+#include "DatasetFolder.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "Scene.h"
@@ -168,7 +169,7 @@ TEST(ModelLoader, AbandonedReadersAreEndedAndReaped)
 // What a worker hands over is what the importer built, for the reference data.
 TEST(ModelLoader, ReferenceGeometryArrivesIntact)
 {
-  const std::vector<std::string> files = pexora::modelFiles();
+  const std::vector<std::string> files = pexora::modelPaths();
   ASSERT_TRUE(fs::exists(files.back())) << "run in the folder of the built viewer";
 
   pexora::ModelLoader loader(files, {}, 0, std::string());

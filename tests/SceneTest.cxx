@@ -1,8 +1,8 @@
 #include "ConsoleCapture.h"
 #include "FrameCapture.h"
 #include "Scene.h"
+#include "SceneLayout.h"
 #include "ScratchFolder.h"
-#include "SceneTables.h"
 
 #include <vtkCamera.h>
 #include <vtkMapper.h>

@@ -1,6 +1,6 @@
 #include "FrameCapture.h"
+#include "ModelTable.h"
 #include "OffscreenViewer.h"
-#include "SceneTables.h"
 #include "TopView.h"
 
 #include <vtkCamera.h>
@@ -28,10 +28,9 @@ const std::string wheelForward = "MouseWheelForwardEvent 400 400 0 0 0 0\n";
 std::map<std::string, std::array<int, 2>> barrelsOnScreen(const pexora::Scene& scene)
 {
   std::map<std::string, std::array<int, 2>> screen;
-  for (size_t i = 0; i < pexora::barrelTable.size(); ++i)
+  for (size_t i = 0; i < pexora::barrelCount(); ++i)
   {
-    const std::string file = pexora::barrelTable[i].file;
-    const std::string name = file.substr(file.find("Barrel") + 6, 2);
+    const std::string name = pexora::modelTable[i].name;
     screen[name] =
       pexora::test::worldToDisplay(scene.renderer, scene.barrelActors[i]->GetCenter());
   }

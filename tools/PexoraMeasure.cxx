@@ -2,11 +2,11 @@
 // table on standard output. The models are read as the viewer reads them
 // (worker processes, one-line reasons, the geometry cache); problems go to
 // standard error, one line each, naming the file.
-#include "BarrelName.h"
+#include "DatasetFolder.h"
 #include "FiguresTable.h"
 #include "MeshFromPolyData.h"
 #include "ModelLoader.h"
-#include "SceneTables.h"
+#include "ModelTable.h"
 
 #include <CLI/CLI.hpp>
 
@@ -62,24 +62,6 @@ Files are read as the viewer reads them, with its geometry cache.
 Exit status: 0 when every file of every dataset was read, 1 otherwise, 2 for
 wrong options.)";
 
-struct Model
-{
-  std::string name;
-  const char* file;
-};
-
-std::vector<Model> modelTable()
-{
-  std::vector<Model> models;
-  for (const BarrelRow& row : barrelTable)
-  {
-    models.push_back({ barrelName(row.file), row.file });
-  }
-  models.push_back({ "deprived", deprivedVolume.file });
-  models.push_back({ "control", controlVolume.file });
-  return models;
-}
-
 // The dataset's name: the folder's own name, also for "." or "a/b/".
 std::string datasetName(const fs::path& folder)
 {
@@ -98,25 +80,20 @@ bool measureFolder(const std::string& folder, std::ostream& table)
     std::cerr << "Cannot measure " << folder << ": no such folder" << std::endl;
     return false;
   }
-  if (!fs::is_directory(fs::path(folder) / "vrmlData", error))
+  if (!holdsModelFolder(folder))
   {
     std::cerr << "Cannot measure " << folder << ": it holds no vrmlData/ folder" << std::endl;
     return false;
   }
 
-  const std::vector<Model> models = modelTable();
-  std::vector<std::string> paths;
-  for (const Model& model : models)
-  {
-    paths.push_back((fs::path(folder) / model.file).lexically_normal().string());
-  }
+  const std::vector<std::string> paths = modelPaths(folder);
   bool allRead = true;
-  std::vector<bool> reported(models.size(), false);
+  std::vector<bool> reported(modelTable.size(), false);
   std::vector<measure::NamedMesh> meshes;
   // The workers go on to make the viewer's simplified copies while the
   // figures are computed; each file's cache entry is written with its copy.
   ModelLoader loader(paths);
-  for (std::size_t m = 0; m < models.size(); ++m)
+  for (std::size_t m = 0; m < modelTable.size(); ++m)
   {
     ModelLoader::Result result = loader.take(paths[m]);
     if (!result.geometry)
@@ -130,13 +107,13 @@ bool measureFolder(const std::string& folder, std::ostream& table)
     {
       std::cerr << "Measuring " << paths[m] << " " << result.warning << std::endl;
     }
-    meshes.push_back({ models[m].name, measure::meshFromPolyData(result.geometry) });
+    meshes.push_back({ modelTable[m].name, measure::meshFromPolyData(result.geometry) });
   }
 
-  const measure::NamedMesh control = std::move(meshes.back());
-  meshes.pop_back();
-  const measure::NamedMesh deprived = std::move(meshes.back());
-  meshes.pop_back();
+  const measure::NamedMesh control = std::move(meshes[controlIndex]);
+  const measure::NamedMesh deprived = std::move(meshes[deprivedIndex]);
+  // The barrels lead the table.
+  meshes.resize(barrelCount());
   const measure::DatasetFigures figures = measure::measureDataset(control, deprived, meshes);
 
   // Why some of a model's figures read NA, unless its file was reported above
@@ -148,11 +125,7 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   }
   for (const measure::ModelFigures* model : measured)
   {
-    std::size_t m = 0;
-    while (models[m].name != model->name)
-    {
-      ++m;
-    }
+    const std::size_t m = modelIndex(model->name);
     if (!reported[m] && !model->undefinedWhy.empty())
     {
       std::cerr << "Figures NA for " << paths[m] << ": "

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "DatasetFolder.h"
+
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -34,7 +36,7 @@ std::string enterDatasetFolder(const std::filesystem::path& folder)
   {
     return "it is not a folder";
   }
-  if (!std::filesystem::is_directory(folder / "vrmlData", error))
+  if (!holdsModelFolder(folder))
   {
     return "it holds no vrmlData folder";
   }

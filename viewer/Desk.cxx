@@ -1,14 +1,14 @@
-#include "BarrelName.h"
 #include "Desk.h"
 
 #include "MeshFromPolyData.h"
+#include "ModelTable.h"
 #include "PictureSaver.h"
-#include "Scene.h"
-#include "SceneTables.h"
 
+#include <vtkActor.h>
 #include <vtkMapper.h>
 #include <vtkPolyData.h>
 #include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
 
 #include <cstring>
 #include <string>
@@ -17,23 +17,16 @@ namespace pexora
 {
 namespace
 {
-// Each row's barrels from arc 1 to arc 4, for the direction of the rows.
-std::vector<std::vector<vtkActor*>> barrelRows(const Scene& scene)
+// Each row's barrels from arc 1 on, for the direction of the rows.
+std::vector<std::vector<vtkActor*>> rowActors(const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
   std::vector<std::vector<vtkActor*>> rows;
-  for (const char row : { 'B', 'C', 'D', 'E' })
+  for (const std::vector<std::size_t>& row : barrelRows())
   {
     std::vector<vtkActor*> barrels;
-    for (const char arc : { '1', '2', '3', '4' })
+    for (const std::size_t m : row)
     {
-      const std::string file = std::string("vrmlData/Barrel") + row + arc + ".vrml";
-      for (size_t i = 0; i < barrelTable.size(); ++i)
-      {
-        if (file == barrelTable[i].file)
-        {
-          barrels.push_back(scene.barrelActors[i]);
-        }
-      }
+      barrels.push_back(models[m]);
     }
     rows.push_back(barrels);
   }
@@ -99,42 +92,43 @@ vtkSmartPointer<Desk> makeDesk()
   return vtkSmartPointer<Desk>::New();
 }
 
-vtkSmartPointer<Desk> attachDesk(Scene& scene)
+void Desk::attach(vtkRenderer* renderer, vtkRenderWindowInteractor* interactor,
+  const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
-  vtkSmartPointer<Desk> desk = scene.desk ? scene.desk : makeDesk();
-  desk->help.addTo(scene.renderer);
-  desk->figures.addTo(scene.renderer);
+  this->help.addTo(renderer);
+  this->figures.addTo(renderer);
 
-  desk->legend->addLine("control", controlVolume.color, scene.controlActor);
-  desk->legend->addLine("deprived", deprivedVolume.color, scene.deprivedActor);
-  desk->legend->addTo(scene.renderer);
-  scene.renderer->AddObserver(vtkCommand::StartEvent, desk->legend);
-
-  std::vector<vtkActor*> field;
-  for (const auto& barrel : scene.barrelActors)
+  // Stacked upwards: read from the top, the volumes come in table order.
+  for (std::size_t m = modelTable.size(); m-- > 0;)
   {
-    field.push_back(barrel);
+    const Model& model = modelTable[m];
+    if (model.role == ModelRole::Volume)
+    {
+      const double color[3] = { model.color.red, model.color.green, model.color.blue };
+      this->legend->addLine(model.name, color, models[m]);
+    }
   }
-  field.push_back(scene.deprivedActor);
-  field.push_back(scene.controlActor);
-  desk->topView.attach(scene.renderer, barrelRows(scene), field);
+  this->legend->addTo(renderer);
+  renderer->AddObserver(vtkCommand::StartEvent, this->legend);
 
-  scene.interactor->AddObserver(vtkCommand::KeyPressEvent, desk);
+  const std::vector<vtkActor*> field(models.begin(), models.end());
+  this->topView.attach(renderer, rowActors(models), field);
+
+  interactor->AddObserver(vtkCommand::KeyPressEvent, this);
   // Ahead of the style, which observes characters at priority 0.
-  scene.interactor->AddObserver(vtkCommand::CharEvent, desk, 1.0);
-  return desk;
+  interactor->AddObserver(vtkCommand::CharEvent, this, 1.0);
 }
 
-void startFigures(Scene& scene)
+void Desk::startFigures(const std::vector<vtkSmartPointer<vtkActor>>& models,
+  const std::vector<std::string>& files, vtkRenderWindowInteractor* interactor)
 {
-  FiguresWork::Models models;
-  for (size_t i = 0; i < barrelTable.size(); ++i)
+  FiguresWork::Models meshes;
+  for (std::size_t m = 0; m < barrelCount(); ++m)
   {
-    models.barrels.push_back(namedMesh(barrelName(barrelTable[i].file), scene.barrelActors[i]));
+    meshes.barrels.push_back(namedMesh(modelTable[m].name, models[m]));
   }
-  models.control = namedMesh("control", scene.controlActor);
-  models.deprived = namedMesh("deprived", scene.deprivedActor);
-  scene.desk->figuresWork->start(
-    std::move(models), FiguresEntry(modelFiles()), &scene.desk->figures, scene.interactor);
+  meshes.control = namedMesh(modelTable[controlIndex].name, models[controlIndex]);
+  meshes.deprived = namedMesh(modelTable[deprivedIndex].name, models[deprivedIndex]);
+  this->figuresWork->start(std::move(meshes), FiguresEntry(files), &this->figures, interactor);
 }
 }

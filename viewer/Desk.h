@@ -10,10 +10,15 @@
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
 
+#include <string>
+#include <vector>
+
+class vtkActor;
+class vtkRenderWindowInteractor;
+class vtkRenderer;
+
 namespace pexora
 {
-struct Scene;
-
 // The viewer's keys beyond the trackball style's, on keys it leaves free:
 // h shows and hides the help panel, t switches to the top view and back,
 // F12 saves the view as a picture; and m, which the style would take for its
@@ -26,6 +31,17 @@ public:
 
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
 
+  // Adds the help panel and the legend to the renderer, binds the keys and
+  // takes the renderer's camera as it is now as the start camera. The models
+  // are the dataset's, in table order (ModelTable.h).
+  void attach(vtkRenderer* renderer, vtkRenderWindowInteractor* interactor,
+    const std::vector<vtkSmartPointer<vtkActor>>& models);
+
+  // Takes the models' geometry as drawn now and starts the work on their
+  // figures, kept under the files they were read from.
+  void startFigures(const std::vector<vtkSmartPointer<vtkActor>>& models,
+    const std::vector<std::string>& files, vtkRenderWindowInteractor* interactor);
+
   HelpPanel help;
   FiguresPanel figures;
   TopView topView;
@@ -37,16 +53,6 @@ private:
 };
 
 vtkSmartPointer<Desk> makeDesk();
-
-// Adds the help panel and the legend to the scene, binds the keys and takes
-// the scene's camera as it is now as the start camera. Takes the scene's desk
-// if it has one already.
-vtkSmartPointer<Desk> attachDesk(Scene& scene);
-
-// Takes the models' geometry as the scene draws it in a still frame and
-// starts the work on their figures; the figures panel shows them when they
-// are there. After the first frame, so as not to delay it.
-void startFigures(Scene& scene);
 }
 
 #endif

@@ -1,34 +1,15 @@
 #ifndef PEXORA_DISPLAY_MODES_H
 #define PEXORA_DISPLAY_MODES_H
 
+#include "DisplayModeTable.h"
+
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
 
-#include <array>
 #include <cstdint>
 
 class vtkProperty;
 class vtkTextActor;
-
-namespace pexora
-{
-struct DisplayMode
-{
-  const char* label;
-  double deprivedOpacity;
-  double controlOpacity;
-};
-
-// The label texts are the program's own, missing colons included.
-constexpr std::array<DisplayMode, 6> displayModes = { {
-  { "0: control solid", 0.0, 1.0 },
-  { "1: control transparent, deprived solid", 1.0, 0.5 },
-  { "2: control solid, deprived transparent", 0.5, 1.0 },
-  { "3 control transparent, deprived transparent", 0.5, 0.5 },
-  { "4 barrel map", 0.0, 0.0 },
-  { "5 deprived solid", 1.0, 0.0 },
-} };
-}
 
 // Steps through the display modes, one per middle-button press. It observes
 // the press without consuming it, so the button still pans the camera, and

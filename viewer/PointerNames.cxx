@@ -1,8 +1,6 @@
 #include "PointerNames.h"
 
-#include "BarrelName.h"
-#include "Scene.h"
-#include "SceneTables.h"
+#include "ModelTable.h"
 
 #include <vtkActor.h>
 #include <vtkCellArray.h>
@@ -337,16 +335,15 @@ void PointerNames::onRest()
   this->Interactor->Render();
 }
 
-vtkSmartPointer<PointerNames> attachPointerNames(Scene& scene)
+vtkSmartPointer<PointerNames> attachPointerNames(vtkRenderWindowInteractor* interactor,
+  vtkRenderer* renderer, const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
   vtkNew<PointerNames> names;
-  for (size_t i = 0; i < barrelTable.size(); ++i)
+  for (std::size_t m = 0; m < modelTable.size(); ++m)
   {
-    names->addModel(scene.barrelActors[i], barrelName(barrelTable[i].file));
+    names->addModel(models[m], modelTable[m].name);
   }
-  names->addModel(scene.controlActor, "control");
-  names->addModel(scene.deprivedActor, "deprived");
-  names->attach(scene.interactor, scene.renderer);
+  names->attach(interactor, renderer);
   return names;
 }
 }

@@ -17,8 +17,6 @@ class vtkTextActor;
 
 namespace pexora
 {
-struct Scene;
-
 // Names the model under the pointer once the pointer rests: a small text
 // beside it, "D2" over that barrel, "control" over the control volume,
 // nothing over the background. The pick is a ray test on the CPU against a
@@ -88,8 +86,10 @@ private:
   int RestPosition[2] = { 0, 0 };
 };
 
-// Names the scene's barrels and volumes under the resting pointer.
-vtkSmartPointer<PointerNames> attachPointerNames(Scene& scene);
+// Names the dataset's barrels and volumes, given in table order
+// (ModelTable.h), under the resting pointer.
+vtkSmartPointer<PointerNames> attachPointerNames(vtkRenderWindowInteractor* interactor,
+  vtkRenderer* renderer, const std::vector<vtkSmartPointer<vtkActor>>& models);
 }
 
 #endif

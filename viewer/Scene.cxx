@@ -1,12 +1,15 @@
 #include "Scene.h"
 
+#include "DatasetFolder.h"
 #include "DisplayCheck.h"
 #include "FrameMemory.h"
 #include "LoadingProgress.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
+#include "ModelTable.h"
 #include "ResponsiveInteractor.h"
-#include "SceneTables.h"
+#include "SceneLayout.h"
+#include "WindowLayout.h"
 
 #include <vtkAxes.h>
 #include <vtkCallbackCommand.h>
@@ -40,28 +43,30 @@ public:
 // The display modes set the volumes' opacities from the window's first
 // appearance on, before their files are read: the properties come first.
 // All four colour terms are set so the lighting keeps the hue.
-vtkSmartPointer<vtkProperty> makeVolumeProperty(const VolumeRow& row)
+vtkSmartPointer<vtkProperty> makeVolumeProperty(const Model& model)
 {
+  const Rgb& color = model.color;
   vtkNew<vtkProperty> property;
-  property->SetColor(row.color[0], row.color[1], row.color[2]);
-  property->SetAmbientColor(row.color[0], row.color[1], row.color[2]);
-  property->SetDiffuseColor(row.color[0], row.color[1], row.color[2]);
-  property->SetSpecularColor(row.color[0], row.color[1], row.color[2]);
-  property->SetOpacity(row.opacity);
+  property->SetColor(color.red, color.green, color.blue);
+  property->SetAmbientColor(color.red, color.green, color.blue);
+  property->SetDiffuseColor(color.red, color.green, color.blue);
+  property->SetSpecularColor(color.red, color.green, color.blue);
+  property->SetOpacity(model.opacity);
   return property;
 }
 
 // Built here rather than by makeModelActor: the display modes hold the
 // property.
-vtkSmartPointer<vtkActor> makeVolumeActor(const VolumeRow& row, vtkProperty* property, ModelLoader& loader)
+vtkSmartPointer<vtkActor> makeVolumeActor(
+  const Model& model, const std::string& file, vtkProperty* property, ModelLoader& loader)
 {
   vtkNew<vtkPolyDataMapper> mapper;
   vtkNew<vtkActor> actor;
-  mapper->SetInputData(readVrmlPolyData(row.file, loader));
+  mapper->SetInputData(readVrmlPolyData(file, loader));
   mapper->ScalarVisibilityOff();
   actor->SetMapper(mapper);
   actor->SetProperty(property);
-  actor->AddPosition(0, 0, row.zOffset);
+  actor->AddPosition(0, 0, model.zOffset);
   return actor;
 }
 
@@ -73,7 +78,7 @@ vtkSmartPointer<vtkFollower> makeLabel(const LabelRow& row)
   mapper->SetInputConnection(text->GetOutputPort());
   vtkNew<vtkFollower> label;
   vtkNew<vtkProperty> property;
-  property->SetColor(barrelColor[0], barrelColor[1], barrelColor[2]);
+  property->SetColor(barrelColor.red, barrelColor.green, barrelColor.blue);
   label->SetProperty(property);
   label->SetMapper(mapper);
   label->SetPosition(row.position[0], row.position[1], row.position[2]);
@@ -116,45 +121,32 @@ void onKeyPress(vtkObject* caller, unsigned long, void* clientData, void*)
     interactor->Render();
   }
 }
-}
 
-std::vector<std::string> modelFiles()
+vtkSmartPointer<vtkActor> makeModel(Scene& scene, std::size_t m, ModelLoader& loader)
 {
-  std::vector<std::string> files;
-  for (const BarrelRow& row : barrelTable)
+  const Model& model = modelTable[m];
+  const std::string& file = scene.modelFiles[m];
+  if (model.role == ModelRole::Barrel)
   {
-    files.emplace_back(row.file);
+    const vtkSmartPointer<vtkActor> barrel = makeModelActor(
+      file, model.color.red, model.color.green, model.color.blue, model.opacity, loader);
+    scene.barrelActors.push_back(barrel);
+    return barrel;
   }
-  files.emplace_back(deprivedVolume.file);
-  files.emplace_back(controlVolume.file);
-  return files;
-}
-
-namespace
-{
-std::vector<vtkActor*> modelActors(const Scene& scene)
-{
-  std::vector<vtkActor*> models;
-  for (const auto& barrel : scene.barrelActors)
-  {
-    models.push_back(barrel);
-  }
-  models.push_back(scene.deprivedActor);
-  models.push_back(scene.controlActor);
-  return models;
+  const bool control = m == controlIndex;
+  vtkSmartPointer<vtkActor>& volume = control ? scene.controlActor : scene.deprivedActor;
+  volume = makeVolumeActor(model, file, control ? scene.controlProperty : scene.deprivedProperty, loader);
+  return volume;
 }
 
 void addModels(Scene& scene, ModelLoader& loader)
 {
-  for (const BarrelRow& row : barrelTable)
+  for (std::size_t m = 0; m < modelTable.size(); ++m)
   {
-    scene.barrelActors.push_back(makeModelActor(
-      row.file, barrelColor[0], barrelColor[1], barrelColor[2], row.opacity, loader));
+    scene.models.push_back(makeModel(scene, m, loader));
   }
-  scene.deprivedActor = makeVolumeActor(deprivedVolume, scene.deprivedProperty, loader);
-  scene.controlActor = makeVolumeActor(controlVolume, scene.controlProperty, loader);
   // Still frames look for input before each model: they give way to it.
-  for (vtkActor* model : modelActors(scene))
+  for (vtkActor* model : scene.models)
   {
     abortStillFramesFor(scene.interactor, model->GetMapper());
   }
@@ -165,14 +157,9 @@ void addProps(Scene& scene)
 {
   vtkRenderer* renderer = scene.renderer;
   renderer->RemoveAllViewProps();
-  for (const auto& barrel : scene.barrelActors)
+  for (vtkActor* model : scene.models)
   {
-    renderer->AddActor(barrel);
-  }
-  if (scene.deprivedActor)
-  {
-    renderer->AddActor(scene.deprivedActor);
-    renderer->AddActor(scene.controlActor);
+    renderer->AddActor(model);
   }
   renderer->AddActor(scene.c1Label);
   renderer->AddActor(scene.e3Label);
@@ -194,8 +181,9 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
 
   // All 21 files are read at once, in child processes, before any window
   // exists; the results are taken in table order once the window is built.
-  const std::vector<std::string> files = modelFiles();
-  auto sharedLoader = std::make_shared<ModelLoader>(files);
+  // The working folder is the dataset's (see CommandLine.h).
+  scene.modelFiles = modelPaths(".");
+  auto sharedLoader = std::make_shared<ModelLoader>(scene.modelFiles);
 
   scene.e3Label = makeLabel(labelTable[0]);
   scene.c1Label = makeLabel(labelTable[1]);
@@ -231,8 +219,8 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   interactor->SetRenderWindow(window);
   scene.interactor = interactor;
 
-  scene.deprivedProperty = makeVolumeProperty(deprivedVolume);
-  scene.controlProperty = makeVolumeProperty(controlVolume);
+  scene.deprivedProperty = makeVolumeProperty(modelTable[deprivedIndex]);
+  scene.controlProperty = makeVolumeProperty(modelTable[controlIndex]);
   vtkNew<myEventClass> cycler;
   cycler->deprivedProperty = scene.deprivedProperty;
   cycler->controlProperty = scene.controlProperty;
@@ -296,12 +284,12 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   // The workers send each decimated copy after its model; the loader lives
   // until the last copy is taken.
   vtkNew<LevelOfDetail> levelOfDetail;
-  const std::vector<vtkActor*> models = modelActors(scene);
-  for (size_t i = 0; i < models.size(); ++i)
+  for (size_t i = 0; i < scene.models.size(); ++i)
   {
+    const std::string& file = scene.modelFiles[i];
     levelOfDetail->watch(
-      models[i], [sharedLoader, file = files[i]] { return sharedLoader->takeCoarse(file); },
-      [sharedLoader, file = files[i]] { return sharedLoader->coarseReady(file); });
+      scene.models[i], [sharedLoader, file] { return sharedLoader->takeCoarse(file); },
+      [sharedLoader, file] { return sharedLoader->coarseReady(file); });
   }
   renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
   scene.levelOfDetail = levelOfDetail;
@@ -311,11 +299,15 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   renderer->ResetCameraClippingRange();
 
   // The top view keeps the camera as it is now as the start camera.
-  scene.desk = attachDesk(scene);
+  if (!scene.desk)
+  {
+    scene.desk = makeDesk();
+  }
+  scene.desk->attach(scene.renderer, scene.interactor, scene.models);
 
   // Before the level of detail swaps in any decimated copy: names are
   // picked on the full geometry. Its text is drawn over all others.
-  scene.pointerNames = attachPointerNames(scene);
+  scene.pointerNames = attachPointerNames(scene.interactor, scene.renderer, scene.models);
 
   return scene;
 }
@@ -335,5 +327,10 @@ void showFirstFrame(Scene& scene)
   {
     scene.window->Render();
   }
+}
+
+void startFigures(Scene& scene)
+{
+  scene.desk->startFigures(scene.models, scene.modelFiles, scene.interactor);
 }
 }

@@ -26,6 +26,10 @@ namespace pexora
 // the tests and the tools all build it through buildScene().
 struct Scene
 {
+  // Every model in table order (ModelTable.h), and the files it was read
+  // from; then the same models by role.
+  std::vector<vtkSmartPointer<vtkActor>> models;
+  std::vector<std::string> modelFiles;
   std::vector<vtkSmartPointer<vtkActor>> barrelActors;
   vtkSmartPointer<vtkActor> deprivedActor;
   vtkSmartPointer<vtkActor> controlActor;
@@ -49,17 +53,13 @@ struct Scene
   bool quitWhileLoading = false;
 };
 
-// The 21 model files in start-up order: the barrels in table order, then the
-// deprived and the control volume.
-std::vector<std::string> modelFiles();
-
 enum class WindowOpening
 {
   AfterLoading, // nothing is rendered before showFirstFrame()
   WhileLoading, // the window opens with the texts, labels and axes while the files are read
 };
 
-// Loads the models from vrmlData/ under the working directory and builds the
+// Loads the models from the dataset in the working folder and builds the
 // renderer, window, interactor, display-mode cycler and camera. Opened while
 // loading, the window shows how far reading has come once it takes long (see
 // LoadingProgress); `progressShown` is called after each such frame.
@@ -68,6 +68,11 @@ Scene buildScene(WindowOpening opening = WindowOpening::AfterLoading,
 
 // Renders the first frame; the labels face the camera from it on.
 void showFirstFrame(Scene& scene);
+
+// Takes the models' geometry as the scene draws it in a still frame and
+// starts the work on their figures; the figures panel shows them when they
+// are there. After the first frame, so as not to delay it.
+void startFigures(Scene& scene);
 }
 
 #endif
