@@ -122,6 +122,7 @@ void onKeyPress(vtkObject* caller, unsigned long, void* clientData, void*)
   }
 }
 
+// The actor of the table's model m, also kept in the scene by its role.
 vtkSmartPointer<vtkActor> makeModel(Scene& scene, std::size_t m, ModelLoader& loader)
 {
   const Model& model = modelTable[m];
