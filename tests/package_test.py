@@ -15,8 +15,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from viewer_process import (MODEL_FILES, check, launcher_console,  # noqa: E402
-                            launcher_shows_scene)
+from process_support import (MODEL_FILES, check, launcher_console,  # noqa: E402
+                             launcher_shows_scene)
 
 SKIP = 77
 ICON_SIZES = [256, 128, 64, 48, 32, 16]
