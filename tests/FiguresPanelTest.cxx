@@ -1,4 +1,5 @@
 #include "BarrelName.h"
+#include "CaseName.h"
 #include "FiguresEntry.h"
 #include "FiguresTable.h"
 #include "FrameCapture.h"
@@ -167,10 +168,7 @@ const PanelCase panelCases[] = {
   { "MTwiceAfterHShowsNeither", "hmm", false, false },
 };
 
-void PrintTo(const PanelCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(PanelCase, name);
 
 class Panels : public testing::TestWithParam<PanelCase>
 {
@@ -301,10 +299,7 @@ const DamageCase damageCases[] = {
     } },
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(DamageCase, name);
 
 class DamagedEntry : public testing::TestWithParam<DamageCase>
 {

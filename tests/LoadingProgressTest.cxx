@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "FrameCapture.h"
 #include "LargeFaceSet.h"
@@ -123,10 +124,7 @@ const TextCase textCases[] = {
   { { 1, 2, 0, 0 }, "reading 1 of 2 files, 0.0 of 0.0 MB" },
 };
 
-void PrintTo(const TextCase& c, std::ostream* os)
-{
-  *os << c.text;
-}
+PEXORA_CASE_NAMED_BY(TextCase, text);
 
 class ProgressText : public testing::TestWithParam<TextCase>
 {
@@ -183,10 +181,7 @@ struct LoaderCase
   size_t reports;
 };
 
-void PrintTo(const LoaderCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(LoaderCase, name);
 
 const LoaderCase loaderCases[] = {
   { "cold", 0, 0, 6 },
@@ -308,10 +303,7 @@ struct LargeFileCase
   vtkIdType points;
 };
 
-void PrintTo(const LargeFileCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(LargeFileCase, name);
 
 const LargeFileCase largeFileCases[] = {
   { "large", 26000000, false, true, 371600 },
@@ -559,10 +551,7 @@ struct QuickCase
   bool noData;  // started in a folder without vrmlData
 };
 
-void PrintTo(const QuickCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(QuickCase, name);
 
 const QuickCase quickCases[] = {
   { "warm", true, false },

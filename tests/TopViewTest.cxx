@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "FrameCapture.h"
 #include "OffscreenViewer.h"
 #include "SceneTables.h"
@@ -114,10 +115,7 @@ struct ReturnCase
   std::string inTopView;
 };
 
-void PrintTo(const ReturnCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(ReturnCase, name);
 
 class TopViewReturn : public testing::TestWithParam<ReturnCase>
 {
