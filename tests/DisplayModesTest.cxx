@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "EventPlayback.h"
 #include "FrameCapture.h"
@@ -44,11 +45,7 @@ struct PressCase
   double controlOpacity;
 };
 
-// Names the case in test listings.
-void PrintTo(const PressCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(PressCase, name);
 
 class DisplayModes : public testing::TestWithParam<PressCase>
 {
@@ -117,10 +114,7 @@ struct PictureCase
   bool red;
 };
 
-void PrintTo(const PictureCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(PictureCase, name);
 
 class DisplayModePictures : public testing::TestWithParam<PictureCase>
 {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "DatasetFolder.h"
 #include "FiguresEntry.h"
 #include "FiguresTable.h"
@@ -166,10 +167,7 @@ const PanelCase panelCases[] = {
   { "MTwiceAfterHShowsNeither", "hmm", false, false },
 };
 
-void PrintTo(const PanelCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(PanelCase, name);
 
 class Panels : public testing::TestWithParam<PanelCase>
 {
@@ -300,10 +298,7 @@ const DamageCase damageCases[] = {
     } },
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(DamageCase, name);
 
 class DamagedEntry : public testing::TestWithParam<DamageCase>
 {

@@ -1,5 +1,6 @@
 #include "CachePruning.h"
 #include "CanonicalMesh.h"
+#include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "ModelLoader.h"
 
@@ -277,6 +278,8 @@ const Damage damages[] = {
   { "another model's", [](const fs::path& entry, const fs::path& other) { fs::copy_file(other, entry, fs::copy_options::overwrite_existing); } },
   { "empty", [](const fs::path& entry, const fs::path&) { fs::resize_file(entry, 0); } },
 };
+
+PEXORA_CASE_NAMED_BY(Damage, name);
 
 class DamagedEntry : public GeometryCache, public testing::WithParamInterface<Damage>
 {
@@ -784,10 +787,7 @@ const PruneCase pruneCases[] = {
     } },
 };
 
-void PrintTo(const PruneCase& pruneCase, std::ostream* out)
-{
-  *out << pruneCase.name;
-}
+PEXORA_CASE_NAMED_BY(PruneCase, name);
 
 class Pruning : public testing::TestWithParam<PruneCase>
 {

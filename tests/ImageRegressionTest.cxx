@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "EventPlayback.h"
 #include "FrameCapture.h"
@@ -59,11 +60,7 @@ struct ImageCase
   int middleClicks;
 };
 
-// Names the case in test listings.
-void PrintTo(const ImageCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(ImageCase, name);
 
 class ImageRegression : public testing::TestWithParam<ImageCase>
 {

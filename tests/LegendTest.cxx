@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "FrameCapture.h"
 #include "OffscreenViewer.h"
 #include "ScratchFolder.h"
@@ -73,10 +74,7 @@ struct PressCase
   std::string press;
 };
 
-void PrintTo(const PressCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(PressCase, name);
 
 class Legend : public testing::TestWithParam<PressCase>
 {

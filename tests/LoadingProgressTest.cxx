@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "DatasetFolder.h"
 #include "FrameCapture.h"
@@ -124,10 +125,7 @@ const TextCase textCases[] = {
   { { 1, 2, 0, 0 }, "reading 1 of 2 files, 0.0 of 0.0 MB" },
 };
 
-void PrintTo(const TextCase& c, std::ostream* os)
-{
-  *os << c.text;
-}
+PEXORA_CASE_NAMED_BY(TextCase, text);
 
 class ProgressText : public testing::TestWithParam<TextCase>
 {
@@ -184,10 +182,7 @@ struct LoaderCase
   size_t reports;
 };
 
-void PrintTo(const LoaderCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(LoaderCase, name);
 
 const LoaderCase loaderCases[] = {
   { "cold", 0, 0, 6 },
@@ -309,10 +304,7 @@ struct LargeFileCase
   vtkIdType points;
 };
 
-void PrintTo(const LargeFileCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(LargeFileCase, name);
 
 const LargeFileCase largeFileCases[] = {
   { "large", 26000000, false, true, 371600 },
@@ -560,10 +552,7 @@ struct QuickCase
   bool noData;  // started in a folder without vrmlData
 };
 
-void PrintTo(const QuickCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(QuickCase, name);
 
 const QuickCase quickCases[] = {
   { "warm", true, false },

@@ -1,5 +1,6 @@
 // Figures of meshes whose answers are known: boxes, spheres, a small barrel
 // field; and the CSV table read back.
+#include "CaseName.h"
 #include "FiguresTable.h"
 #include "Figures.h"
 #include "SurfaceDistance.h"
@@ -189,10 +190,7 @@ const SurfaceCase surfaceCases[] = {
     "surface cannot be oriented consistently" },
 };
 
-void PrintTo(const SurfaceCase& c, std::ostream* out)
-{
-  *out << c.name;
-}
+PEXORA_CASE_NAMED_BY(SurfaceCase, name);
 
 class SurfaceFiguresTest : public testing::TestWithParam<SurfaceCase>
 {
@@ -256,10 +254,7 @@ const DistanceCase distanceCases[] = {
   { "apart", sphere({ 0, 0, 0 }, 10), sphere({ 30, 0, 0 }, 10), 30, std::nan(""), std::nan(""), 10 - inscribed + 1e-9 },
 };
 
-void PrintTo(const DistanceCase& c, std::ostream* out)
-{
-  *out << c.name;
-}
+PEXORA_CASE_NAMED_BY(DistanceCase, name);
 
 class SurfaceDistanceTest : public testing::TestWithParam<DistanceCase>
 {

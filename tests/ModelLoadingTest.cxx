@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "FrameCapture.h"
 #include "ModelLoading.h"
@@ -32,11 +33,7 @@ struct GeometryCase
   std::array<double, 6> bounds;
 };
 
-// Names the case in test listings.
-void PrintTo(const GeometryCase& c, std::ostream* os)
-{
-  *os << c.file;
-}
+PEXORA_CASE_NAMED_BY(GeometryCase, file);
 
 class ReadVrmlPolyData : public testing::TestWithParam<GeometryCase>
 {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "FrameCapture.h"
 #include "OffscreenViewer.h"
 #include "PictureFile.h"
@@ -159,10 +160,7 @@ struct FolderCase
   bool picturesFolder;
 };
 
-void PrintTo(const FolderCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(FolderCase, name);
 
 class SavePicture : public testing::TestWithParam<FolderCase>
 {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "FrameCapture.h"
 #include "ModelTable.h"
 #include "OffscreenViewer.h"
@@ -111,10 +112,7 @@ struct Place
   bool (*drawn)(const pexora::test::Rgb&);
 };
 
-void PrintTo(const Place& place, std::ostream* os)
-{
-  *os << place.name;
-}
+PEXORA_CASE_NAMED_BY(Place, name);
 
 Point deprivedCentre(const pexora::Scene& scene)
 {
@@ -216,10 +214,7 @@ struct AfterRest
   std::function<std::string(const Point&)> events;
 };
 
-void PrintTo(const AfterRest& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(AfterRest, name);
 
 class PointerNameHides : public testing::TestWithParam<AfterRest>
 {
@@ -259,10 +254,7 @@ struct Drag
   const char* shown;
 };
 
-void PrintTo(const Drag& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(Drag, name);
 
 class PointerNamesWithButton : public testing::TestWithParam<Drag>
 {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "FrameCapture.h"
 #include "ModelTable.h"
 #include "OffscreenViewer.h"
@@ -113,10 +114,7 @@ struct ReturnCase
   std::string inTopView;
 };
 
-void PrintTo(const ReturnCase& c, std::ostream* os)
-{
-  *os << c.name;
-}
+PEXORA_CASE_NAMED_BY(ReturnCase, name);
 
 class TopViewReturn : public testing::TestWithParam<ReturnCase>
 {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "ImporterMessages.h"
 #include "ModelLoader.h"
@@ -278,10 +279,7 @@ const LegalCase legalCases[] = {
   { "combined.wrl.gz", Bare::GivesUp, true, 4, { 0, 4, 0, 8, 0, 2 } },
 };
 
-void PrintTo(const LegalCase& c, std::ostream* out)
-{
-  *out << c.file;
-}
+PEXORA_CASE_NAMED_BY(LegalCase, file);
 
 class LegalFile : public testing::TestWithParam<LegalCase>
 {
@@ -342,10 +340,7 @@ const UnreadableCase unreadableCases[] = {
   { "parse_error.wrl", { "VRML parser stopped at line 7", "parse error", "coordIndx" } },
 };
 
-void PrintTo(const UnreadableCase& c, std::ostream* out)
-{
-  *out << c.file;
-}
+PEXORA_CASE_NAMED_BY(UnreadableCase, file);
 
 class UnreadableFile : public testing::TestWithParam<UnreadableCase>
 {
@@ -398,10 +393,7 @@ const ExactReasonCase exactReasonCases[] = {
     "the VRML parser stopped at line 2: unknown node type IndexedFaceSetxxxxxxxxxxxxxxxxxxxxxxxxxx..." },
 };
 
-void PrintTo(const ExactReasonCase& c, std::ostream* out)
-{
-  *out << c.file;
-}
+PEXORA_CASE_NAMED_BY(ExactReasonCase, file);
 
 class ExactReason : public testing::TestWithParam<ExactReasonCase>
 {

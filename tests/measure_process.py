@@ -12,7 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from viewer_process import check
+from process_support import check
 
 BARRELS = "C1 C2 C3 C4 D1 D2 D3 D4 E1 E2 E3 E4 B1 B2 B3 B4 DE GA BE".split()
 MODEL_FIGURES = {"volume": "um3", "area": "um2", "centroid_x": "um", "centroid_y": "um", "centroid_z": "um",

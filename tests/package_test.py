@@ -15,11 +15,13 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from viewer_process import (MODEL_FILES, check, launcher_console,  # noqa: E402
-                            launcher_shows_scene)
+from process_support import (MODEL_FILES, check, launcher_console,  # noqa: E402
+                             launcher_shows_scene)
 
 SKIP = 77
 ICON_SIZES = [256, 128, 64, 48, 32, 16]
+LICENSE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "LICENSE")
+COPYRIGHT_FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 
 
 def skip(reason):
@@ -80,6 +82,49 @@ def check_files(root, commands):
     for document in ["copyright", "changelog.gz"]:
         check(os.path.isfile(os.path.join(usr, "share", "doc", "pexora", document)),
               f"/usr/share/doc/pexora/{document} missing")
+    check_copyright(os.path.join(usr, "share", "doc", "pexora", "copyright"))
+
+
+def copyright_paragraphs(path):
+    """Debian's machine-readable copyright file as a list of {field: value}, a
+    value's continuation lines joined by line breaks (" ." an empty line)."""
+    paragraphs = []
+    with open(path) as text:
+        for block in text.read().split("\n\n"):
+            fields, name = {}, None
+            for line in block.splitlines():
+                if line.startswith(" ") and name:
+                    fields[name] += "\n" + ("" if line == " ." else line[1:])
+                elif ":" in line:
+                    name, value = line.split(":", 1)
+                    fields[name] = value.strip()
+            if fields:
+                paragraphs.append(fields)
+    return paragraphs
+
+
+def check_copyright(path):
+    """Every file is under the project's licence, whose whole text the file
+    holds as LICENSE has it, with LICENSE's copyright holder and year."""
+    paragraphs = copyright_paragraphs(path)
+    check(paragraphs and paragraphs[0].get("Format") == COPYRIGHT_FORMAT,
+          f"{path} is not in the machine-readable format")
+    files = [p for p in paragraphs if p.get("Files") == "*"]
+    check(len(files) == 1 and files[0].get("License") == "BSD-3-Clause",
+          f"the files' licence in {path}: {files}")
+    texts = [p["License"] for p in paragraphs if "Files" not in p and "License" in p]
+    check(len(texts) == 1 and texts[0].startswith("BSD-3-Clause\n"),
+          f"not one licence text in {path}")
+    with open(LICENSE) as text:
+        license_lines = text.read().splitlines()
+    holder = next(line for line in license_lines if line.startswith("Copyright (c) "))
+    year, name = holder[len("Copyright (c) "):].split(", ", 1)
+    check(files[0].get("Copyright") == f"{year} {name}", f"copyright {files[0].get('Copyright')!r}, "
+          f"LICENSE says {holder!r}")
+    terms = license_lines[next(i for i, line in enumerate(license_lines)
+                               if line.startswith("Redistribution and use")):]
+    check(texts[0].split()[1:] == " ".join(terms).split(),
+          f"the licence text in {path} is not LICENSE's")
 
 
 def check_desktop_entry(entry):
