@@ -16,5 +16,6 @@ run_suite() {
 
 run_suite "$PEXORA_ROOT/build"
 if [ "${PEXORA_SKIP_SANITIZERS:-0}" != 1 ]; then
-  run_suite "$PEXORA_ROOT/build-sanitize" -DPEXORA_SANITIZE=ON
+  # No test uses the benchmark programs; the plain build keeps them compiling.
+  run_suite "$PEXORA_ROOT/build-sanitize" -DPEXORA_SANITIZE=ON -DPEXORA_BUILD_BENCH=OFF
 fi
