@@ -1,12 +1,15 @@
+// The grammar of the plain kind of file (see PlainFaceSet.h) over the tokens
+// of PlainScanner; canonicalFaceSet() (CanonicalMesh.h) makes the mesh of
+// what it read.
 #include "PlainFaceSet.h"
 
+#include "PlainScanner.h"
+#include "VrmlFields.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <fcntl.h>
-#include <limits>
+#include <optional>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,115 +19,75 @@ namespace pexora
 {
 namespace
 {
+using vrml::FieldType;
+
 constexpr std::string_view header = "#VRML V2.0 utf8";
 // Deeper nesting is rare in a plain file; the importer's parser stack ends
 // at about a thousand nodes.
 constexpr int deepestTransform = 16;
-// Longer tokens are left to the importer, whose scanner's buffers were not
-// tried with them.
-constexpr std::ptrdiff_t longestToken = 64;
-constexpr std::ptrdiff_t longestString = 4096;
-// How often the reader says how far it has come: often enough for a line
-// redrawn four times a second, rarely enough to cost nothing.
-constexpr std::ptrdiff_t bytesReadStep = 4 << 20;
-
-enum class Value
-{
-  Bool,
-  True, // a flag whose FALSE the importer path treats in its own way
-  Float,
-  Vec3,
-  Rotation,
-  String,
-  MFString,
-  MFFloat,
-  MFVec2,
-  MFVec3,
-};
 
 // Fields that leave the importer path's mesh as it is (seen by importing
-// files with and without them), by node.
-struct FieldRule
+// files with and without them), by node; their types are in VrmlFields.h.
+struct FieldName
 {
   std::string_view node;
   std::string_view field;
-  Value value;
 };
-constexpr FieldRule ignoredFields[] = {
-  { "Background", "skyColor", Value::MFVec3 },
-  { "Background", "groundColor", Value::MFVec3 },
-  { "Background", "skyAngle", Value::MFFloat },
-  { "Background", "groundAngle", Value::MFFloat },
-  { "Viewpoint", "fieldOfView", Value::Float },
-  { "Viewpoint", "position", Value::Vec3 },
-  { "Viewpoint", "orientation", Value::Rotation },
-  { "Viewpoint", "description", Value::String },
-  { "Viewpoint", "jump", Value::Bool },
-  { "NavigationInfo", "type", Value::MFString },
-  { "NavigationInfo", "speed", Value::Float },
-  { "NavigationInfo", "headlight", Value::Bool },
-  { "NavigationInfo", "avatarSize", Value::MFFloat },
-  { "NavigationInfo", "visibilityLimit", Value::Float },
-  { "DirectionalLight", "ambientIntensity", Value::Float },
-  { "DirectionalLight", "intensity", Value::Float },
-  { "DirectionalLight", "color", Value::Vec3 },
-  { "DirectionalLight", "direction", Value::Vec3 },
-  { "DirectionalLight", "on", Value::Bool },
-  { "Material", "ambientIntensity", Value::Float },
-  { "Material", "diffuseColor", Value::Vec3 },
-  { "Material", "specularColor", Value::Vec3 },
-  { "Material", "emissiveColor", Value::Vec3 },
-  { "Material", "shininess", Value::Float },
-  { "Material", "transparency", Value::Float },
-  { "Transform", "translation", Value::Vec3 },
-  { "Transform", "rotation", Value::Rotation },
-  { "Transform", "scale", Value::Vec3 },
-  { "Transform", "center", Value::Vec3 },
-  { "Transform", "scaleOrientation", Value::Rotation },
-  { "IndexedFaceSet", "solid", Value::Bool },
-  { "IndexedFaceSet", "ccw", Value::Bool },
-  { "IndexedFaceSet", "convex", Value::Bool },
-  { "IndexedFaceSet", "creaseAngle", Value::Float },
-  { "IndexedFaceSet", "normalPerVertex", Value::True },
-  { "IndexedFaceSet", "colorPerVertex", Value::True },
-  { "IndexedLineSet", "colorPerVertex", Value::True },
-  { "Color", "color", Value::MFVec3 },
-  { "TextureCoordinate", "point", Value::MFVec2 },
+constexpr FieldName ignoredFields[] = {
+  { "Background", "skyColor" },
+  { "Background", "groundColor" },
+  { "Background", "skyAngle" },
+  { "Background", "groundAngle" },
+  { "Viewpoint", "fieldOfView" },
+  { "Viewpoint", "position" },
+  { "Viewpoint", "orientation" },
+  { "Viewpoint", "description" },
+  { "Viewpoint", "jump" },
+  { "NavigationInfo", "type" },
+  { "NavigationInfo", "speed" },
+  { "NavigationInfo", "headlight" },
+  { "NavigationInfo", "avatarSize" },
+  { "NavigationInfo", "visibilityLimit" },
+  { "DirectionalLight", "ambientIntensity" },
+  { "DirectionalLight", "intensity" },
+  { "DirectionalLight", "color" },
+  { "DirectionalLight", "direction" },
+  { "DirectionalLight", "on" },
+  { "Material", "ambientIntensity" },
+  { "Material", "diffuseColor" },
+  { "Material", "specularColor" },
+  { "Material", "emissiveColor" },
+  { "Material", "shininess" },
+  { "Material", "transparency" },
+  { "Transform", "translation" },
+  { "Transform", "rotation" },
+  { "Transform", "scale" },
+  { "Transform", "center" },
+  { "Transform", "scaleOrientation" },
+  { "IndexedFaceSet", "solid" },
+  { "IndexedFaceSet", "ccw" },
+  { "IndexedFaceSet", "convex" },
+  { "IndexedFaceSet", "creaseAngle" },
+  { "IndexedFaceSet", "normalPerVertex" },
+  { "IndexedFaceSet", "colorPerVertex" },
+  { "IndexedLineSet", "colorPerVertex" },
 };
+
+// Flags whose FALSE the importer path treats in its own way: only TRUE is
+// read here.
+constexpr std::string_view onlyTrue[] = { "normalPerVertex", "colorPerVertex" };
 
 // Nodes that may stand among a file's or a transform's children, besides
 // Shape and Transform, and leave the mesh as it is.
 constexpr std::string_view ignoredChildren[] = { "Background", "Viewpoint", "NavigationInfo",
   "DirectionalLight" };
 
-const FieldRule* ruleOf(std::string_view node, std::string_view field)
+// The type of a field this reader may pass over, or none.
+std::optional<FieldType> ignoredType(std::string_view node, std::string_view field)
 {
-  for (const FieldRule& rule : ignoredFields)
-  {
-    if (rule.node == node && rule.field == field)
-    {
-      return &rule;
-    }
-  }
-  return nullptr;
-}
-
-bool isDigit(char c)
-{
-  return c >= '0' && c <= '9';
-}
-
-bool isNameStart(char c)
-{
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-}
-
-// What may follow a number: the importer's parser takes "5." or "1x" for
-// something else, and tabs crash it.
-bool endsNumber(const char* at, const char* end)
-{
-  return at == end || *at == ' ' || *at == '\n' || *at == ',' || *at == ']' || *at == '}' ||
-    *at == '#';
+  const auto* found = std::find_if(std::begin(ignoredFields), std::end(ignoredFields),
+    [&](const FieldName& name) { return name.node == node && name.field == field; });
+  return found != std::end(ignoredFields) ? vrml::fieldType(node, field) : std::nullopt;
 }
 
 // One geometry node as the file gave it.
@@ -161,11 +124,7 @@ class Parser
 {
 public:
   Parser(std::string_view text, std::atomic<std::uint64_t>* bytesRead)
-    : At(text.data())
-    , Start(text.data())
-    , End(text.data() + text.size())
-    , BytesRead(bytesRead)
-    , NextMark(bytesRead ? text.data() : this->End)
+    : In(text, bytesRead)
   {
   }
 
@@ -174,21 +133,19 @@ public:
   {
     this->Last = &last;
     this->Shapes = 0;
-    const std::string_view text(this->At, static_cast<size_t>(this->End - this->At));
-    if (text.substr(0, header.size()) != header ||
-      (text.size() > header.size() && text[header.size()] != '\n' && text[header.size()] != ' '))
+    if (!this->In.startsWithLine(header))
     {
       return false;
     }
     for (;;)
     {
-      if (!this->skip())
+      if (!this->In.skip())
       {
         return false;
       }
-      if (this->At == this->End)
+      if (this->In.atEnd())
       {
-        this->mark();
+        this->In.mark();
         shapes = this->Shapes;
         return true;
       }
@@ -200,336 +157,59 @@ public:
   }
 
 private:
-  // Skips spaces, line breaks, commas and comments where they may stand.
-  // The importer crashes on a tuple split over lines and on tabs; it takes
-  // commas only between the elements of a list.
-  bool skip()
+  bool value(std::string_view node, std::string_view field)
   {
-    while (this->At < this->End)
-    {
-      const char c = *this->At;
-      if (c == ' ')
-      {
-        ++this->At;
-      }
-      else if (c == '\n' && this->LineBreaks)
-      {
-        ++this->At;
-      }
-      else if (c == ',' && this->Commas)
-      {
-        ++this->At;
-      }
-      else if (c == '#' && this->LineBreaks)
-      {
-        while (this->At < this->End && *this->At != '\n')
-        {
-          const auto byte = static_cast<unsigned char>(*this->At++);
-          if (byte < 0x20 || byte == 0x7f)
-          {
-            return false;
-          }
-        }
-      }
-      else
-      {
-        return c != '\n' && c != ',' && c != '#';
-      }
-    }
-    return true;
-  }
-
-  // Says how far the reader has come.
-  void mark()
-  {
-    if (this->BytesRead)
-    {
-      this->BytesRead->store(
-        static_cast<std::uint64_t>(this->At - this->Start), std::memory_order_relaxed);
-      this->NextMark = this->End - this->At > bytesReadStep ? this->At + bytesReadStep : this->End;
-    }
-  }
-
-  bool peek(char c)
-  {
-    return this->skip() && this->At < this->End && *this->At == c;
-  }
-
-  bool expect(char c)
-  {
-    if (!this->peek(c))
+    const std::optional<FieldType> type = ignoredType(node, field);
+    if (!type)
     {
       return false;
     }
-    ++this->At;
-    return true;
-  }
-
-  bool name(std::string_view& word)
-  {
-    if (!this->skip() || this->At == this->End || !isNameStart(*this->At))
+    if (std::find(std::begin(onlyTrue), std::end(onlyTrue), field) != std::end(onlyTrue))
     {
-      return false;
+      return this->In.word("TRUE");
     }
-    const char* start = this->At;
-    while (this->At < this->End && (isNameStart(*this->At) || isDigit(*this->At)))
-    {
-      ++this->At;
-    }
-    word = std::string_view(start, static_cast<size_t>(this->At - start));
-    return this->At - start <= longestToken;
-  }
-
-  // -?(digits(.digits)?|.digits)([eE][+-]?digits)?: the importer's numbers.
-  bool number(double& value)
-  {
-    if (!this->skip())
-    {
-      return false;
-    }
-    const char* p = this->At;
-    const char* const end = this->End;
-    p += p < end && *p == '-' ? 1 : 0;
-    const char* digits = p;
-    while (p < end && isDigit(*p))
-    {
-      ++p;
-    }
-    const bool whole = p > digits;
-    if (p < end && *p == '.')
-    {
-      const char* fraction = ++p;
-      while (p < end && isDigit(*p))
-      {
-        ++p;
-      }
-      if (p == fraction)
-      {
-        return false;
-      }
-    }
-    else if (!whole)
-    {
-      return false;
-    }
-    if (p < end && (*p == 'e' || *p == 'E'))
-    {
-      ++p;
-      p += p < end && (*p == '+' || *p == '-') ? 1 : 0;
-      const char* exponent = p;
-      while (p < end && isDigit(*p))
-      {
-        ++p;
-      }
-      if (p == exponent)
-      {
-        return false;
-      }
-    }
-    if (!endsNumber(p, end) || p - this->At > longestToken)
-    {
-      return false;
-    }
-    const std::from_chars_result read = std::from_chars(this->At, p, value);
-    if (read.ec == std::errc::result_out_of_range)
-    {
-      // As the importer reads it: infinity past the largest double, zero
-      // below the smallest.
-      value = std::strtod(std::string(this->At, p).c_str(), nullptr);
-    }
-    else if (read.ec != std::errc() || read.ptr != p)
-    {
-      return false;
-    }
-    this->At = p;
-    return true;
-  }
-
-  // -?digits within 32 bits: past them the importer's ids wrap, and such a
-  // file goes to the importer.
-  bool integer(std::int32_t& value)
-  {
-    if (!this->skip())
-    {
-      return false;
-    }
-    const bool negative = this->At < this->End && *this->At == '-';
-    const char* p = this->At + (negative ? 1 : 0);
-    const char* digits = p;
-    std::uint64_t magnitude = 0;
-    while (p < this->End && isDigit(*p) && p - digits < 11)
-    {
-      magnitude = magnitude * 10 + static_cast<std::uint64_t>(*p - '0');
-      ++p;
-    }
-    const std::uint64_t largest = negative ? 2147483648u : 2147483647u;
-    if (p == digits || !endsNumber(p, this->End) || magnitude > largest)
-    {
-      return false;
-    }
-    value = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(magnitude)
-                                               : static_cast<std::int64_t>(magnitude));
-    this->At = p;
-    return true;
-  }
-
-  bool string()
-  {
-    if (!this->expect('"'))
-    {
-      return false;
-    }
-    const char* start = this->At;
-    while (this->At < this->End && *this->At != '"' && this->At - start <= longestString)
-    {
-      const auto byte = static_cast<unsigned char>(*this->At);
-      if (byte < 0x20 || byte == 0x7f || (byte == '\\' && this->End - this->At < 2))
-      {
-        return false;
-      }
-      this->At += byte == '\\' ? 2 : 1;
-    }
-    if (this->At >= this->End || *this->At != '"')
-    {
-      return false;
-    }
-    ++this->At;
-    return true;
-  }
-
-  bool word(std::string_view expected)
-  {
     std::string_view word;
-    return this->name(word) && word == expected;
-  }
-
-  // `count` numbers on one line, each kept in `out` as a float if given.
-  bool tuple(int count, std::vector<float>* out)
-  {
-    for (int i = 0; i < count; ++i)
+    switch (*type)
     {
-      double value = 0.0;
-      if (!this->number(value))
-      {
-        return false;
-      }
-      if (out)
-      {
-        out->push_back(static_cast<float>(value));
-      }
-      this->LineBreaks = false;
+      case FieldType::SFBool:
+        return this->In.name(word) && (word == "TRUE" || word == "FALSE");
+      case FieldType::SFString:
+        return this->In.string();
+      case FieldType::MFString:
+        return this->In.strings();
+      default:
+        return vrml::isMultiple(*type) ? this->In.tuples(vrml::numbersPerValue(*type), nullptr)
+                                       : this->In.tuple(vrml::numbersPerValue(*type), nullptr);
     }
-    this->LineBreaks = true;
-    return true;
-  }
-
-  // [ element, element ... ]: commas and line breaks between elements only.
-  template <typename Element>
-  bool list(Element element)
-  {
-    if (!this->expect('['))
-    {
-      return false;
-    }
-    this->Commas = true;
-    while (this->skip() && this->At < this->End)
-    {
-      // Lists hold nearly all of a large file's bytes.
-      if (this->At >= this->NextMark)
-      {
-        this->mark();
-      }
-      if (*this->At == ']')
-      {
-        ++this->At;
-        this->Commas = false;
-        return true;
-      }
-      this->Commas = false;
-      if (!element())
-      {
-        return false;
-      }
-      this->Commas = true;
-    }
-    return false;
-  }
-
-  bool tuples(int count, std::vector<float>* out)
-  {
-    return this->list([&] { return this->tuple(count, out); });
-  }
-
-  bool integers(std::vector<std::int32_t>& out)
-  {
-    return this->list([&] {
-      std::int32_t value = 0;
-      if (!this->integer(value))
-      {
-        return false;
-      }
-      out.push_back(value);
-      return true;
-    });
-  }
-
-  bool value(Value kind)
-  {
-    std::string_view word;
-    switch (kind)
-    {
-      case Value::Bool:
-        return this->name(word) && (word == "TRUE" || word == "FALSE");
-      case Value::True:
-        return this->word("TRUE");
-      case Value::Float:
-        return this->tuple(1, nullptr);
-      case Value::Vec3:
-        return this->tuple(3, nullptr);
-      case Value::Rotation:
-        return this->tuple(4, nullptr);
-      case Value::String:
-        return this->string();
-      case Value::MFString:
-        return this->list([&] { return this->string(); });
-      case Value::MFFloat:
-        return this->tuples(1, nullptr);
-      case Value::MFVec2:
-        return this->tuples(2, nullptr);
-      case Value::MFVec3:
-        return this->tuples(3, nullptr);
-    }
-    return false;
   }
 
   // The fields of a node whose values leave the mesh as it is.
   bool ignoredNode(std::string_view node)
   {
-    if (!this->expect('{'))
+    if (!this->In.expect('{'))
     {
       return false;
     }
     std::string_view field;
-    while (!this->peek('}'))
+    while (!this->In.peek('}'))
     {
-      const FieldRule* rule = this->name(field) ? ruleOf(node, field) : nullptr;
-      if (!rule || !this->value(rule->value))
+      if (!this->In.name(field) || !this->value(node, field))
       {
         return false;
       }
     }
-    return this->expect('}');
+    return this->In.expect('}');
   }
 
   // [DEF name] Type: the type's word. USE is left to the importer.
   bool nodeType(std::string_view& type)
   {
     std::string_view defined;
-    if (!this->name(type))
+    if (!this->In.name(type))
     {
       return false;
     }
-    return type != "DEF" || (this->name(defined) && this->name(type));
+    return type != "DEF" || (this->In.name(defined) && this->In.name(type));
   }
 
   bool child(int depth)
@@ -553,62 +233,58 @@ private:
 
   bool transform(int depth)
   {
-    if (!this->expect('{'))
+    if (!this->In.expect('{'))
     {
       return false;
     }
     bool hasChildren = false;
     std::string_view field;
-    while (!this->peek('}'))
+    while (!this->In.peek('}'))
     {
-      if (!this->name(field))
+      if (!this->In.name(field))
       {
         return false;
       }
       if (field == "children")
       {
-        if (hasChildren || !this->expect('['))
+        if (hasChildren || !this->In.expect('['))
         {
           return false;
         }
-        while (!this->peek(']'))
+        while (!this->In.peek(']'))
         {
           if (!this->child(depth))
           {
             return false;
           }
         }
-        ++this->At;
+        this->In.expect(']');
         hasChildren = true;
       }
-      else
+      else if (!this->value("Transform", field))
       {
-        const FieldRule* rule = ruleOf("Transform", field);
-        if (!rule || !this->value(rule->value))
-        {
-          return false;
-        }
+        return false;
       }
     }
-    return this->expect('}');
+    return this->In.expect('}');
   }
 
   bool appearance()
   {
     std::string_view type;
-    if (!this->nodeType(type) || type != "Appearance" || !this->expect('{'))
+    if (!this->nodeType(type) || type != "Appearance" || !this->In.expect('{'))
     {
       return false;
     }
-    if (!this->peek('}'))
+    if (!this->In.peek('}'))
     {
-      if (!this->word("material") || !this->nodeType(type) || type != "Material" ||
+      if (!this->In.word("material") || !this->nodeType(type) || type != "Material" ||
         !this->ignoredNode("Material"))
       {
         return false;
       }
     }
-    return this->expect('}');
+    return this->In.expect('}');
   }
 
   bool shape()
@@ -621,16 +297,16 @@ private:
     }
     ++this->Shapes;
     this->Last->clear();
-    if (!this->expect('{'))
+    if (!this->In.expect('{'))
     {
       return false;
     }
     bool hasAppearance = false;
     bool hasGeometry = false;
     std::string_view field;
-    while (!this->peek('}'))
+    while (!this->In.peek('}'))
     {
-      if (!this->name(field))
+      if (!this->In.name(field))
       {
         return false;
       }
@@ -656,15 +332,17 @@ private:
       }
     }
     // Without geometry the importer keeps an actor without data.
-    return hasGeometry && this->expect('}');
+    return hasGeometry && this->In.expect('}');
   }
 
   // A node of one list field: Coordinate { point [...] } and the like.
-  bool listNode(std::string_view type, std::string_view field, int count, std::vector<float>* out)
+  bool listNode(std::string_view type, std::string_view field, std::vector<float>* out)
   {
     std::string_view given;
-    return this->nodeType(given) && given == type && this->expect('{') && this->word(field) &&
-      this->tuples(count, out) && this->expect('}');
+    const std::optional<FieldType> fieldType = vrml::fieldType(type, field);
+    return fieldType && this->nodeType(given) && given == type && this->In.expect('{') &&
+      this->In.word(field) && this->In.tuples(vrml::numbersPerValue(*fieldType), out) &&
+      this->In.expect('}');
   }
 
   bool geometry()
@@ -676,14 +354,14 @@ private:
       return false;
     }
     geometry.lineSet = type == "IndexedLineSet";
-    if (!this->expect('{'))
+    if (!this->In.expect('{'))
     {
       return false;
     }
     std::string_view field;
-    while (!this->peek('}'))
+    while (!this->In.peek('}'))
     {
-      if (!this->name(field))
+      if (!this->In.name(field))
       {
         return false;
       }
@@ -704,8 +382,7 @@ private:
         std::begin(kept), std::end(kept), [&](const auto& entry) { return entry.name == field; });
       if (found == std::end(kept))
       {
-        const FieldRule* rule = ruleOf(type, field);
-        if (!rule || !this->value(rule->value))
+        if (!this->value(type, field))
         {
           return false;
         }
@@ -722,22 +399,22 @@ private:
       switch (found->bit)
       {
         case Geometry::Coord:
-          read = this->listNode("Coordinate", "point", 3, &geometry.points);
+          read = this->listNode("Coordinate", "point", &geometry.points);
           break;
         case Geometry::Normal:
-          read = this->listNode("Normal", "vector", 3, &geometry.normals);
+          read = this->listNode("Normal", "vector", &geometry.normals);
           break;
         case Geometry::ColorNode:
-          read = this->listNode("Color", "color", 3, nullptr);
+          read = this->listNode("Color", "color", nullptr);
           break;
         case Geometry::TexCoord:
-          read = this->listNode("TextureCoordinate", "point", 2, nullptr);
+          read = this->listNode("TextureCoordinate", "point", nullptr);
           break;
         case Geometry::CoordIndex:
-          read = this->integers(geometry.coordIndex);
+          read = this->In.integers(geometry.coordIndex);
           break;
         case Geometry::NormalIndex:
-          read = this->integers(geometry.normalIndex);
+          read = this->In.integers(geometry.normalIndex);
           break;
       }
       if (!read)
@@ -746,133 +423,13 @@ private:
       }
     }
     // Without points of its own, the importer takes the previous shape's.
-    return (geometry.seen & Geometry::Coord) && this->expect('}');
+    return (geometry.seen & Geometry::Coord) && this->In.expect('}');
   }
 
-  const char* At;
-  const char* const Start;
-  const char* const End;
-  std::atomic<std::uint64_t>* const BytesRead;
-  const char* NextMark; // where the reader next says how far it has come
-  bool LineBreaks = true;
-  bool Commas = false;
+  vrml::PlainScanner In;
   Geometry* Last = nullptr;
   int Shapes = 0;
 };
-
-constexpr std::int32_t droppedPoint = -1;
-
-bool finite(const float* xyz)
-{
-  return std::isfinite(xyz[0]) && std::isfinite(xyz[1]) && std::isfinite(xyz[2]);
-}
-
-// The canonical form of the last shape's face set, as canonicalMesh() makes
-// it from the importer's poly data: non-finite points dropped, every -1 ends
-// a polygon (an empty one too), a last polygon may lack its -1.
-std::optional<PlainFaceSet> canonicalFaceSet(Geometry& geometry)
-{
-  const size_t pointCount = geometry.points.size() / 3;
-  if (pointCount == 0 || pointCount > static_cast<size_t>(std::numeric_limits<std::int32_t>::max() / 3))
-  {
-    return std::nullopt;
-  }
-  PlainFaceSet result;
-  CanonicalMesh& mesh = result.mesh;
-  std::vector<std::int32_t> newIds(pointCount, droppedPoint);
-  std::int32_t kept = 0;
-  for (size_t i = 0; i < pointCount; ++i)
-  {
-    newIds[i] = finite(&geometry.points[3 * i]) ? kept++ : droppedPoint;
-  }
-  // Usually every point is kept, and the lists move over as they are.
-  const bool allKept = static_cast<size_t>(kept) == pointCount;
-  if (allKept)
-  {
-    mesh.points = std::move(geometry.points);
-  }
-  else
-  {
-    mesh.points.reserve(3 * static_cast<size_t>(kept));
-    for (size_t i = 0; i < pointCount; ++i)
-    {
-      if (newIds[i] != droppedPoint)
-      {
-        mesh.points.insert(mesh.points.end(), &geometry.points[3 * i], &geometry.points[3 * i] + 3);
-      }
-    }
-  }
-
-  if (geometry.seen & Geometry::Normal)
-  {
-    // An empty normal list: whether the importer keeps an empty array is
-    // its own affair.
-    if (geometry.normals.empty())
-    {
-      return std::nullopt;
-    }
-    bool usable = geometry.normals.size() == 3 * pointCount;
-    for (size_t i = 0; usable && i < pointCount; ++i)
-    {
-      usable = newIds[i] == droppedPoint || finite(&geometry.normals[3 * i]);
-    }
-    if (usable && allKept)
-    {
-      mesh.normals = std::move(geometry.normals);
-    }
-    else if (usable)
-    {
-      mesh.normals.reserve(mesh.points.size());
-      for (size_t i = 0; i < pointCount; ++i)
-      {
-        if (newIds[i] != droppedPoint)
-        {
-          mesh.normals.insert(mesh.normals.end(), &geometry.normals[3 * i], &geometry.normals[3 * i] + 3);
-        }
-      }
-    }
-    result.losses.normals = !usable;
-  }
-
-  mesh.polys.ids.reserve(geometry.coordIndex.size());
-  std::vector<std::int32_t> cell;
-  std::vector<std::int32_t> scratch;
-  bool valid = true;
-  const auto endCell = [&] {
-    if (!valid || cell.empty() || distinctIds(cell, scratch) < 3)
-    {
-      ++result.losses.cells;
-    }
-    else
-    {
-      mesh.polys.ids.insert(mesh.polys.ids.end(), cell.begin(), cell.end());
-      mesh.polys.offsets.push_back(static_cast<std::int32_t>(mesh.polys.ids.size()));
-    }
-    cell.clear();
-    valid = true;
-  };
-  for (const std::int32_t id : geometry.coordIndex)
-  {
-    if (id == -1)
-    {
-      endCell();
-      continue;
-    }
-    const bool known = id >= 0 && static_cast<size_t>(id) < pointCount && newIds[id] != droppedPoint;
-    valid = valid && known;
-    cell.push_back(known ? newIds[id] : droppedPoint);
-  }
-  if (!cell.empty())
-  {
-    endCell();
-  }
-  // Nothing to draw: the importer path says why, in its own words.
-  if (!mesh.drawable())
-  {
-    return std::nullopt;
-  }
-  return result;
-}
 }
 
 std::optional<PlainFaceSet> readPlainFaceSet(
@@ -895,7 +452,13 @@ std::optional<PlainFaceSet> readPlainFaceSet(
   {
     return std::nullopt;
   }
-  return canonicalFaceSet(last);
+  PlainFaceSet read;
+  if (!canonicalFaceSet(last.points, (last.seen & Geometry::Normal) ? &last.normals : nullptr,
+        last.coordIndex, read.mesh, read.losses))
+  {
+    return std::nullopt;
+  }
+  return read;
 }
 
 std::optional<PlainFaceSet> readPlainFaceSetFile(
