@@ -1,6 +1,8 @@
 #ifndef PEXORA_SHARED_ARRAYS_H
 #define PEXORA_SHARED_ARRAYS_H
 
+#include "MappedFile.h"
+
 #include <vtkSmartPointer.h>
 #include <vtkTypeInt32Array.h>
 
@@ -12,30 +14,6 @@ class vtkFloatArray;
 
 namespace pexora
 {
-// A file mapped into memory, private to this process: pages come from the
-// page cache or the worker's shared memory without a copy, and a write by VTK
-// would only touch a private copy of its page.
-class MappedFile
-{
-public:
-  static std::shared_ptr<const MappedFile> map(int fd, std::size_t size);
-  ~MappedFile();
-  MappedFile(const MappedFile&) = delete;
-  MappedFile& operator=(const MappedFile&) = delete;
-
-  const char* data() const { return Data; }
-  std::size_t size() const { return Size; }
-
-private:
-  MappedFile(char* data, std::size_t size)
-    : Data(data)
-    , Size(size)
-  {
-  }
-  char* Data;
-  std::size_t Size;
-};
-
 // VTK arrays over part of a mapped file; the mapping lives as long as the
 // last array over it.
 vtkSmartPointer<vtkFloatArray> wrapFloats(const std::shared_ptr<const MappedFile>& file,

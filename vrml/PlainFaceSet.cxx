@@ -3,16 +3,13 @@
 // what it read.
 #include "PlainFaceSet.h"
 
+#include "MappedFile.h"
 #include "PlainScanner.h"
 #include "VrmlFields.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <fcntl.h>
 #include <optional>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace pexora
@@ -464,28 +461,12 @@ std::optional<PlainFaceSet> readPlainFaceSet(
 std::optional<PlainFaceSet> readPlainFaceSetFile(
   const std::string& path, std::atomic<std::uint64_t>* bytesRead)
 {
-  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0)
+  const std::shared_ptr<const MappedFile> file = MappedFile::open(path);
+  if (!file)
   {
     return std::nullopt;
   }
-  struct stat status;
-  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0)
-  {
-    close(fd);
-    return std::nullopt;
-  }
-  const size_t size = static_cast<size_t>(status.st_size);
-  void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  close(fd);
-  if (mapped == MAP_FAILED)
-  {
-    return std::nullopt;
-  }
-  madvise(mapped, size, MADV_SEQUENTIAL);
-  std::optional<PlainFaceSet> read =
-    readPlainFaceSet(std::string_view(static_cast<const char*>(mapped), size), bytesRead);
-  munmap(mapped, size);
-  return read;
+  file->readInOrder();
+  return readPlainFaceSet(file->text(), bytesRead);
 }
 }
