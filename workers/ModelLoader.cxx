@@ -1,3 +1,6 @@
+// The loader's bookkeeping: every step below reads and changes the same
+// records of files and workers, private to this file, which is why it holds
+// about 590 lines.
 #include "ModelLoader.h"
 
 #include "CachePruning.h"
