@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstdint>
 
+namespace pexora
+{
 namespace
 {
 // Row 0..3 is B..E and arcs count rostrally from 1. The straddlers sit
@@ -21,15 +23,15 @@ namespace
 // the rows, along the row, and the height of the column.
 struct BarrelEntry
 {
-  const char* Name;
-  double Row;
-  double Arc;
-  double Across;
-  double Along;
-  double Height;
+  const char* name;
+  double row;
+  double arc;
+  double across;
+  double along;
+  double height;
 };
 
-constexpr BarrelEntry Entries[] = {
+constexpr BarrelEntry barrelEntries[] = {
   { "BE", 0.5, -0.15, 360, 310, 370 },
   { "GA", 1.5, -0.15, 375, 320, 375 },
   { "DE", 2.5, -0.15, 385, 320, 375 },
@@ -53,84 +55,84 @@ constexpr BarrelEntry Entries[] = {
 
 // One step along a row (to the next arc) and one across (to the next row),
 // from C1 under the viewer's "C1" label; E3 then falls under "E3".
-constexpr double ArcStep[2] = { 440.0, 60.0 };
-constexpr double RowStep[2] = { 340.0, -456.0 };
-constexpr double C1Centre[2] = { -800.0, 377.0 };
+constexpr double arcStep[2] = { 440.0, 60.0 };
+constexpr double rowStep[2] = { 340.0, -456.0 };
+constexpr double c1Centre[2] = { -800.0, 377.0 };
 // Layer IV's middle, rising a little towards the rostral arcs.
-constexpr double LayerMiddle = -1110.0;
-constexpr double RisePerArc = 12.0;
-constexpr double RisePerRow = -8.0;
+constexpr double layerMiddle = -1110.0;
+constexpr double risePerArc = 12.0;
+constexpr double risePerRow = -8.0;
 
 // Deviations that make every barrel a little different.
-constexpr double PositionJitter = 8.0;
-constexpr double DepthJitter = 6.0;
-constexpr double SizeJitter = 0.02;
-constexpr double HeightJitter = 0.015;
-constexpr double OrientationJitter = 5.0;
-constexpr double LeastTilt = 1.0;
-constexpr double MostTilt = 5.0;
+constexpr double positionJitter = 8.0;
+constexpr double depthJitter = 6.0;
+constexpr double sizeJitter = 0.02;
+constexpr double heightJitter = 0.015;
+constexpr double orientationJitter = 5.0;
+constexpr double leastTilt = 1.0;
+constexpr double mostTilt = 5.0;
 
-constexpr double SampleSpacing = 10.0;
+constexpr double sampleSpacing = 10.0;
 // Room around the column for the bumps and the tilt.
-constexpr double SampleMargin = 40.0;
+constexpr double sampleMargin = 40.0;
 // Flat-topped columns with rounded rims and elliptic cross-sections.
-constexpr double EndRoundness = 0.5;
+constexpr double endRoundness = 0.5;
 // Bumps of a few tens of micrometres on the walls.
-constexpr double BumpSize = 200.0;
-constexpr double BumpStrength = 0.6;
-constexpr std::uint64_t Seed = 0x0ba22e15;
-constexpr double Pi = 3.141592653589793;
+constexpr double bumpSize = 200.0;
+constexpr double bumpStrength = 0.6;
+constexpr std::uint64_t fieldSeed = 0x0ba22e15;
+constexpr double pi = 3.141592653589793;
 
 struct Shape
 {
-  double Along;
-  double Across;
-  double Height;
-  double Orientation; // of the short axis, in degrees from x
-  double TiltAxis;    // in radians from x
-  double Tilt;        // in degrees
-  double BumpPhase[3];
+  double along;
+  double across;
+  double height;
+  double orientation; // of the short axis, in degrees from x
+  double tiltAxis;    // in radians from x
+  double tilt;        // in degrees
+  double bumpPhase[3];
 };
 
-Shape RandomShape(const BarrelEntry& entry, SplitMix& random)
+Shape randomShape(const BarrelEntry& entry, SplitMix& random)
 {
-  const double rowDirection = std::atan2(ArcStep[1], ArcStep[0]) * 180.0 / Pi;
+  const double rowDirection = std::atan2(arcStep[1], arcStep[0]) * 180.0 / pi;
   Shape shape;
-  shape.Along = entry.Along * (1.0 + SizeJitter * random.Bell());
-  shape.Across = entry.Across * (1.0 + SizeJitter * random.Bell());
-  shape.Height = entry.Height * (1.0 + HeightJitter * random.Bell());
-  shape.Orientation = rowDirection + OrientationJitter * random.Bell();
-  shape.TiltAxis = random.Uniform(0.0, 2.0 * Pi);
-  shape.Tilt = random.Uniform(LeastTilt, MostTilt);
-  for (double& phase : shape.BumpPhase)
+  shape.along = entry.along * (1.0 + sizeJitter * random.bell());
+  shape.across = entry.across * (1.0 + sizeJitter * random.bell());
+  shape.height = entry.height * (1.0 + heightJitter * random.bell());
+  shape.orientation = rowDirection + orientationJitter * random.bell();
+  shape.tiltAxis = random.uniform(0.0, 2.0 * pi);
+  shape.tilt = random.uniform(leastTilt, mostTilt);
+  for (double& phase : shape.bumpPhase)
   {
-    phase = random.Uniform(0.0, 1000.0);
+    phase = random.uniform(0.0, 1000.0);
   }
   return shape;
 }
 
 // The zero set of a superquadric column plus Perlin bumps, contoured.
-vtkSmartPointer<vtkPolyData> ColumnSurface(const double centre[3], const Shape& shape)
+vtkSmartPointer<vtkPolyData> columnSurface(const double centre[3], const Shape& shape)
 {
   // The superquadric's axis is its y axis; the transform takes world points
   // into its frame, the column axis onto y and the short axis onto x.
   vtkNew<vtkTransform> toColumn;
   toColumn->RotateX(-90.0);
-  toColumn->RotateZ(-shape.Orientation);
-  toColumn->RotateWXYZ(-shape.Tilt, std::cos(shape.TiltAxis), std::sin(shape.TiltAxis), 0.0);
+  toColumn->RotateZ(-shape.orientation);
+  toColumn->RotateWXYZ(-shape.tilt, std::cos(shape.tiltAxis), std::sin(shape.tiltAxis), 0.0);
   toColumn->Translate(-centre[0], -centre[1], -centre[2]);
 
   vtkNew<vtkSuperquadric> column;
   column->SetThetaRoundness(1.0);
-  column->SetPhiRoundness(EndRoundness);
+  column->SetPhiRoundness(endRoundness);
   column->SetSize(1.0);
-  column->SetScale(shape.Along / 2.0, shape.Height / 2.0, shape.Across / 2.0);
+  column->SetScale(shape.along / 2.0, shape.height / 2.0, shape.across / 2.0);
   column->SetTransform(toColumn);
 
   vtkNew<vtkPerlinNoise> bumps;
-  bumps->SetFrequency(1.0 / BumpSize, 1.0 / BumpSize, 1.0 / BumpSize);
-  bumps->SetPhase(shape.BumpPhase);
-  bumps->SetAmplitude(BumpStrength);
+  bumps->SetFrequency(1.0 / bumpSize, 1.0 / bumpSize, 1.0 / bumpSize);
+  bumps->SetPhase(shape.bumpPhase);
+  bumps->SetAmplitude(bumpStrength);
 
   // Negated so that the inside is positive, as in a density: the contour's
   // triangles and normals then face outwards.
@@ -138,12 +140,12 @@ vtkSmartPointer<vtkPolyData> ColumnSurface(const double centre[3], const Shape& 
   field->AddFunction(column, -1.0);
   field->AddFunction(bumps, -1.0);
 
-  const double reach = std::max(shape.Across, shape.Along) / 2.0 + SampleMargin;
-  const double rise = shape.Height / 2.0 + SampleMargin;
+  const double reach = std::max(shape.across, shape.along) / 2.0 + sampleMargin;
+  const double rise = shape.height / 2.0 + sampleMargin;
   const double bounds[6] = { centre[0] - reach, centre[0] + reach, centre[1] - reach,
     centre[1] + reach, centre[2] - rise, centre[2] + rise };
-  const int sideSamples = static_cast<int>(std::ceil(2.0 * reach / SampleSpacing)) + 1;
-  const int riseSamples = static_cast<int>(std::ceil(2.0 * rise / SampleSpacing)) + 1;
+  const int sideSamples = static_cast<int>(std::ceil(2.0 * reach / sampleSpacing)) + 1;
+  const int riseSamples = static_cast<int>(std::ceil(2.0 * rise / sampleSpacing)) + 1;
 
   vtkNew<vtkSampleFunction> sampler;
   sampler->SetImplicitFunction(field);
@@ -164,23 +166,24 @@ vtkSmartPointer<vtkPolyData> ColumnSurface(const double centre[3], const Shape& 
 }
 }
 
-std::vector<Barrel> MakeBarrelField()
+std::vector<Barrel> makeBarrelField()
 {
-  SplitMix random(Seed);
+  SplitMix random(fieldSeed);
   std::vector<Barrel> field;
-  for (const BarrelEntry& entry : Entries)
+  for (const BarrelEntry& entry : barrelEntries)
   {
     Barrel barrel;
-    barrel.Name = entry.Name;
+    barrel.name = entry.name;
     for (int axis = 0; axis < 2; ++axis)
     {
-      barrel.Centre[axis] = C1Centre[axis] + (entry.Arc - 1.0) * ArcStep[axis] +
-        (entry.Row - 1.0) * RowStep[axis] + PositionJitter * random.Bell();
+      barrel.centre[axis] = c1Centre[axis] + (entry.arc - 1.0) * arcStep[axis] +
+        (entry.row - 1.0) * rowStep[axis] + positionJitter * random.bell();
     }
-    barrel.Centre[2] =
-      LayerMiddle + RisePerArc * entry.Arc + RisePerRow * entry.Row + DepthJitter * random.Bell();
-    barrel.Surface = ColumnSurface(barrel.Centre, RandomShape(entry, random));
+    barrel.centre[2] =
+      layerMiddle + risePerArc * entry.arc + risePerRow * entry.row + depthJitter * random.bell();
+    barrel.surface = columnSurface(barrel.centre, randomShape(entry, random));
     field.push_back(barrel);
   }
   return field;
+}
 }

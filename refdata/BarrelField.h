@@ -1,5 +1,5 @@
-#ifndef PEXORA_REFDATA_BARRELFIELD_H
-#define PEXORA_REFDATA_BARRELFIELD_H
+#ifndef PEXORA_BARREL_FIELD_H
+#define PEXORA_BARREL_FIELD_H
 
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
+namespace pexora
+{
 // One barrel of layer IV: a closed surface in world coordinates (micrometres).
 struct Barrel
 {
-  std::string Name; // "C1", "BE", ...
-  double Centre[3];
-  vtkSmartPointer<vtkPolyData> Surface;
+  std::string name; // "C1", "BE", ...
+  double centre[3];
+  vtkSmartPointer<vtkPolyData> surface;
 };
 
 // Rows B to E, arcs 1 to 4 and the straddlers beta, gamma and delta,
 // placed so that C1 and E3 lie under the viewer's labels.
-std::vector<Barrel> MakeBarrelField();
+std::vector<Barrel> makeBarrelField();
+}
 
 #endif

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+namespace pexora
+{
 namespace
 {
 // Each density gathers synthetic cell positions around a few barrel
@@ -32,18 +34,18 @@ namespace
 // inside and falling off within a few kernel deviations outside.
 struct VolumeRecipe
 {
-  const char* FileName;
-  const char* Columns;
-  double Shift[3];
-  double DiscRadius;
-  double Depth;
-  double HalfThickness;
-  int Cells;
-  double Colour[3];
-  std::uint64_t Seed;
+  const char* fileName;
+  const char* columns;
+  double shift[3];
+  double discRadius;
+  double depth;
+  double halfThickness;
+  int cells;
+  double colour[3];
+  std::uint64_t seed;
 };
 
-constexpr VolumeRecipe Recipes[] = {
+constexpr VolumeRecipe recipes[] = {
   { "deprivedHighresVolNormPer60.vrml", "D2 D3 E2 E3", { 100.0, -60.0, -60.0 }, 200.0, -1130.0,
     170.0, 6000, { 1.0, 0.0, 0.0 }, 0xdead1e55 },
   { "controlHighresVolNormPer60.vrml", "C1 C2 C3 D1 D2 D3", { 0.0, 0.0, 0.0 }, 250.0, -1130.0,
@@ -51,103 +53,103 @@ constexpr VolumeRecipe Recipes[] = {
 };
 
 // The kernel's deviation sets how smooth the density is. It is cut off where
-// it has fallen to exp(ExponentFactor), a step far below the isosurface's level.
-constexpr double KernelDeviation = 50.0;
-constexpr double ExponentFactor = -6.0;
+// it has fallen to exp(exponentFactor), a step far below the isosurface's level.
+constexpr double kernelDeviation = 50.0;
+constexpr double exponentFactor = -6.0;
 // Deviation of a bell-shaped jitter of every cell, softening the edges.
-constexpr double EdgeSoftness = 40.0;
-// Each column's depth range moves by a deviation of ColumnDepthJitter and
-// its thickness changes by a relative one of ColumnThicknessJitter.
-constexpr double ColumnDepthJitter = 20.0;
-constexpr double ColumnThicknessJitter = 0.05;
+constexpr double edgeSoftness = 40.0;
+// Each column's depth range moves by a deviation of columnDepthJitter and
+// its thickness changes by a relative one of columnThicknessJitter.
+constexpr double columnDepthJitter = 20.0;
+constexpr double columnThicknessJitter = 0.05;
 // The grid reaches this many edge widths beyond the discs and the depth
 // range, where the density has fallen well below the level that takes the
 // densest 40% of the samples. Too wide a grid would lower that level until
 // the isosurface met the grid's faces.
-constexpr double Margin = 2.0;
-constexpr double DepthJitterMargin = 3.0;
+constexpr double margin = 2.0;
+constexpr double depthJitterMargin = 3.0;
 // The density is splatted on a coarse grid and interpolated onto the fine
 // one, so that its cost does not grow with the triangle count.
-constexpr double SplatSpacing = 25.0;
-constexpr double Percentile = 0.6;
-constexpr double Pi = 3.141592653589793;
+constexpr double splatSpacing = 25.0;
+constexpr double percentile = 0.6;
+constexpr double pi = 3.141592653589793;
 
 struct Column
 {
-  const double* Centre;
-  double Depth;
-  double HalfThickness;
+  const double* centre;
+  double depth;
+  double halfThickness;
 };
 
-std::vector<Column> Columns(
+std::vector<Column> columnsOf(
   const std::vector<Barrel>& field, const VolumeRecipe& recipe, SplitMix& random)
 {
   std::vector<Column> columns;
-  std::istringstream names(recipe.Columns);
+  std::istringstream names(recipe.columns);
   std::string name;
   while (names >> name)
   {
     for (const Barrel& barrel : field)
     {
-      if (barrel.Name == name)
+      if (barrel.name == name)
       {
-        columns.push_back({ barrel.Centre, recipe.Depth + ColumnDepthJitter * random.Bell(),
-          recipe.HalfThickness * (1.0 + ColumnThicknessJitter * random.Bell()) });
+        columns.push_back({ barrel.centre, recipe.depth + columnDepthJitter * random.bell(),
+          recipe.halfThickness * (1.0 + columnThicknessJitter * random.bell()) });
       }
     }
   }
   return columns;
 }
 
-vtkSmartPointer<vtkPolyData> CellPositions(
+vtkSmartPointer<vtkPolyData> cellPositions(
   const std::vector<Column>& columns, const VolumeRecipe& recipe, SplitMix& random)
 {
   vtkNew<vtkPoints> points;
   points->SetDataTypeToDouble();
-  for (int cell = 0; cell < recipe.Cells; ++cell)
+  for (int cell = 0; cell < recipe.cells; ++cell)
   {
-    const Column& column = columns[random.Next() % columns.size()];
-    const double radius = recipe.DiscRadius * std::sqrt(random.Uniform());
-    const double angle = random.Uniform(0.0, 2.0 * Pi);
-    const double depth = random.Uniform(-column.HalfThickness, column.HalfThickness);
+    const Column& column = columns[random.next() % columns.size()];
+    const double radius = recipe.discRadius * std::sqrt(random.uniform());
+    const double angle = random.uniform(0.0, 2.0 * pi);
+    const double depth = random.uniform(-column.halfThickness, column.halfThickness);
     points->InsertNextPoint(
-      column.Centre[0] + recipe.Shift[0] + radius * std::cos(angle) + EdgeSoftness * random.Bell(),
-      column.Centre[1] + recipe.Shift[1] + radius * std::sin(angle) + EdgeSoftness * random.Bell(),
-      column.Depth + recipe.Shift[2] + depth + EdgeSoftness * random.Bell());
+      column.centre[0] + recipe.shift[0] + radius * std::cos(angle) + edgeSoftness * random.bell(),
+      column.centre[1] + recipe.shift[1] + radius * std::sin(angle) + edgeSoftness * random.bell(),
+      column.depth + recipe.shift[2] + depth + edgeSoftness * random.bell());
   }
   vtkSmartPointer<vtkPolyData> cells = vtkSmartPointer<vtkPolyData>::New();
   cells->SetPoints(points);
   return cells;
 }
 
-void GridBounds(const std::vector<Column>& columns, const VolumeRecipe& recipe, double bounds[6])
+void gridBounds(const std::vector<Column>& columns, const VolumeRecipe& recipe, double bounds[6])
 {
-  const double edge = Margin * std::hypot(KernelDeviation, EdgeSoftness);
-  const double sideways = recipe.DiscRadius + edge;
+  const double edge = margin * std::hypot(kernelDeviation, edgeSoftness);
+  const double sideways = recipe.discRadius + edge;
   bounds[0] = bounds[2] = 1e300;
   bounds[1] = bounds[3] = -1e300;
   for (const Column& column : columns)
   {
     for (int axis = 0; axis < 2; ++axis)
     {
-      const double middle = column.Centre[axis] + recipe.Shift[axis];
+      const double middle = column.centre[axis] + recipe.shift[axis];
       bounds[2 * axis] = std::min(bounds[2 * axis], middle - sideways);
       bounds[2 * axis + 1] = std::max(bounds[2 * axis + 1], middle + sideways);
     }
   }
-  const double depthways = recipe.HalfThickness + edge + DepthJitterMargin * ColumnDepthJitter;
-  bounds[4] = recipe.Depth + recipe.Shift[2] - depthways;
-  bounds[5] = recipe.Depth + recipe.Shift[2] + depthways;
+  const double depthways = recipe.halfThickness + edge + depthJitterMargin * columnDepthJitter;
+  bounds[4] = recipe.depth + recipe.shift[2] - depthways;
+  bounds[5] = recipe.depth + recipe.shift[2] + depthways;
 }
 
-vtkSmartPointer<vtkImageData> SplattedDensity(vtkPolyData* cells, const double bounds[6])
+vtkSmartPointer<vtkImageData> splattedDensity(vtkPolyData* cells, const double bounds[6])
 {
   int dimensions[3];
   double longest = 0.0;
   for (int axis = 0; axis < 3; ++axis)
   {
     const double side = bounds[2 * axis + 1] - bounds[2 * axis];
-    dimensions[axis] = static_cast<int>(std::ceil(side / SplatSpacing)) + 1;
+    dimensions[axis] = static_cast<int>(std::ceil(side / splatSpacing)) + 1;
     longest = std::max(longest, side);
   }
 
@@ -156,8 +158,8 @@ vtkSmartPointer<vtkImageData> SplattedDensity(vtkPolyData* cells, const double b
   splatter->SetModelBounds(bounds);
   splatter->SetSampleDimensions(dimensions);
   // The splatter takes the kernel's reach as a fraction of the longest side.
-  splatter->SetRadius(KernelDeviation * std::sqrt(-2.0 * ExponentFactor) / longest);
-  splatter->SetExponentFactor(ExponentFactor);
+  splatter->SetRadius(kernelDeviation * std::sqrt(-2.0 * exponentFactor) / longest);
+  splatter->SetExponentFactor(exponentFactor);
   splatter->SetAccumulationModeToSum();
   splatter->NormalWarpingOff();
   splatter->ScalarWarpingOff();
@@ -170,7 +172,7 @@ vtkSmartPointer<vtkImageData> SplattedDensity(vtkPolyData* cells, const double b
 
 // A cubic B-spline is smooth to the second derivative, so the normals taken
 // from the fine grid show no seams of the coarse one.
-vtkSmartPointer<vtkImageData> FineDensity(vtkImageData* coarse, double spacing)
+vtkSmartPointer<vtkImageData> fineDensity(vtkImageData* coarse, double spacing)
 {
   double bounds[6];
   coarse->GetBounds(bounds);
@@ -204,19 +206,19 @@ vtkSmartPointer<vtkImageData> FineDensity(vtkImageData* coarse, double spacing)
   return density;
 }
 
-double PercentileLevel(vtkDataArray* values)
+double percentileLevel(vtkDataArray* values)
 {
   std::vector<double> sorted(static_cast<std::size_t>(values->GetNumberOfTuples()));
   for (std::size_t i = 0; i < sorted.size(); ++i)
   {
     sorted[i] = values->GetComponent(static_cast<vtkIdType>(i), 0);
   }
-  const std::size_t rank = static_cast<std::size_t>(Percentile * (sorted.size() - 1));
+  const std::size_t rank = static_cast<std::size_t>(percentile * (sorted.size() - 1));
   std::nth_element(sorted.begin(), sorted.begin() + rank, sorted.end());
   return sorted[rank];
 }
 
-double LargestOnFaces(vtkImageData* density)
+double largestOnFaces(vtkImageData* density)
 {
   int dimensions[3];
   density->GetDimensions(dimensions);
@@ -240,10 +242,10 @@ double LargestOnFaces(vtkImageData* density)
 
 // Null, with a report, when the density reaches its level on the grid's
 // faces: the isosurface would be cut open there.
-vtkSmartPointer<vtkPolyData> Isosurface(vtkImageData* density, const char* name)
+vtkSmartPointer<vtkPolyData> isosurface(vtkImageData* density, const char* name)
 {
-  const double level = PercentileLevel(density->GetPointData()->GetScalars());
-  const double faces = LargestOnFaces(density);
+  const double level = percentileLevel(density->GetPointData()->GetScalars());
+  const double faces = largestOnFaces(density);
   if (faces >= level)
   {
     std::cerr << "PexoraRefData: the density of " << name << " reaches " << faces
@@ -265,11 +267,11 @@ vtkSmartPointer<vtkPolyData> Isosurface(vtkImageData* density, const char* name)
 // Beyond this many triangles the density grid would outgrow the memory
 // (the grid grows with the cube of the resolution, the surface only with its
 // square): larger surfaces are contoured smaller and subdivided.
-constexpr long LargestContour = 400000;
+constexpr long largestContour = 400000;
 
 // Each Loop subdivision makes four smooth triangles of one; the normals are
 // taken afresh from the finer surface.
-vtkSmartPointer<vtkPolyData> Subdivided(vtkPolyData* surface, int times)
+vtkSmartPointer<vtkPolyData> subdivided(vtkPolyData* surface, int times)
 {
   vtkSmartPointer<vtkPolyData> finer = surface;
   for (int level = 0; level < times; ++level)
@@ -291,31 +293,31 @@ vtkSmartPointer<vtkPolyData> Subdivided(vtkPolyData* surface, int times)
 }
 }
 
-bool MakeDensityVolumes(
+bool makeDensityVolumes(
   const std::vector<Barrel>& field, long triangles, std::vector<DensityVolume>& volumes)
 {
-  for (const VolumeRecipe& recipe : Recipes)
+  for (const VolumeRecipe& recipe : recipes)
   {
-    SplitMix random(recipe.Seed);
-    const std::vector<Column> columns = Columns(field, recipe, random);
+    SplitMix random(recipe.seed);
+    const std::vector<Column> columns = columnsOf(field, recipe, random);
     double bounds[6];
-    GridBounds(columns, recipe, bounds);
+    gridBounds(columns, recipe, bounds);
     vtkSmartPointer<vtkImageData> coarse =
-      SplattedDensity(CellPositions(columns, recipe, random), bounds);
+      splattedDensity(cellPositions(columns, recipe, random), bounds);
 
     // The triangle count grows with the square of the resolution, so a
     // trial isosurface on a grid between the coarse and the fine one tells
     // the spacing that gives the wanted count.
-    const double trialSpacing = SplatSpacing / 2.0;
+    const double trialSpacing = splatSpacing / 2.0;
     vtkSmartPointer<vtkPolyData> trial =
-      Isosurface(FineDensity(coarse, trialSpacing), recipe.FileName);
+      isosurface(fineDensity(coarse, trialSpacing), recipe.fileName);
     if (!trial)
     {
       return false;
     }
     int subdivisions = 0;
     long contoured = triangles;
-    while (contoured > LargestContour)
+    while (contoured > largestContour)
     {
       contoured /= 4;
       ++subdivisions;
@@ -324,18 +326,19 @@ bool MakeDensityVolumes(
       std::sqrt(static_cast<double>(trial->GetNumberOfPolys()) / static_cast<double>(contoured));
 
     DensityVolume volume;
-    volume.FileName = recipe.FileName;
-    std::copy(recipe.Colour, recipe.Colour + 3, volume.Colour);
-    volume.Surface = Isosurface(FineDensity(coarse, spacing), recipe.FileName);
-    if (!volume.Surface)
+    volume.fileName = recipe.fileName;
+    std::copy(recipe.colour, recipe.colour + 3, volume.colour);
+    volume.surface = isosurface(fineDensity(coarse, spacing), recipe.fileName);
+    if (!volume.surface)
     {
       return false;
     }
     if (subdivisions > 0)
     {
-      volume.Surface = Subdivided(volume.Surface, subdivisions);
+      volume.surface = subdivided(volume.surface, subdivisions);
     }
     volumes.push_back(volume);
   }
   return true;
+}
 }

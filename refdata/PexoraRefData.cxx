@@ -7,7 +7,7 @@
 #include "BarrelField.h"
 #include "DensityVolumes.h"
 #include "SurfaceChecks.h"
-#include "VrmlFile.h"
+#include "VrmlExport.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,16 +17,18 @@
 
 namespace
 {
-constexpr double BarrelColour[3] = { 1.0, 0.7, 0.7 };
-constexpr long FewestTriangles = 10000;
+using namespace pexora;
+
+constexpr double barrelColour[3] = { 1.0, 0.7, 0.7 };
+constexpr long fewestTriangles = 10000;
 
 struct Options
 {
-  std::string Folder;
-  long VolumeTriangles = DefaultVolumeTriangles;
+  std::string folder;
+  long volumeTriangles = defaultVolumeTriangles;
 };
 
-bool ParseOptions(int argc, char* argv[], Options& options)
+bool parseOptions(int argc, char* argv[], Options& options)
 {
   for (int i = 1; i < argc; ++i)
   {
@@ -34,31 +36,31 @@ bool ParseOptions(int argc, char* argv[], Options& options)
     if (word == "--volume-triangles" && i + 1 < argc)
     {
       char* end = nullptr;
-      options.VolumeTriangles = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || options.VolumeTriangles < FewestTriangles)
+      options.volumeTriangles = std::strtol(argv[++i], &end, 10);
+      if (*end != '\0' || options.volumeTriangles < fewestTriangles)
       {
         return false;
       }
     }
-    else if (options.Folder.empty() && !word.empty() && word[0] != '-')
+    else if (options.folder.empty() && !word.empty() && word[0] != '-')
     {
-      options.Folder = word;
+      options.folder = word;
     }
     else
     {
       return false;
     }
   }
-  return !options.Folder.empty();
+  return !options.folder.empty();
 }
 
-bool WriteBarrels(const std::vector<Barrel>& field, const std::filesystem::path& folder)
+bool writeBarrels(const std::vector<Barrel>& field, const std::filesystem::path& folder)
 {
   for (const Barrel& barrel : field)
   {
-    const std::string name = "Barrel" + barrel.Name;
-    if (!IsClosed(barrel.Surface, name) ||
-      !WriteVrmlFile(barrel.Surface, BarrelColour, (folder / (name + ".vrml")).string()))
+    const std::string name = "Barrel" + barrel.name;
+    if (!isClosed(barrel.surface, name) ||
+      !writeVrmlFile(barrel.surface, barrelColour, (folder / (name + ".vrml")).string()))
     {
       return false;
     }
@@ -66,16 +68,16 @@ bool WriteBarrels(const std::vector<Barrel>& field, const std::filesystem::path&
   return true;
 }
 
-bool WriteVolumes(const std::vector<DensityVolume>& volumes, const std::filesystem::path& folder)
+bool writeVolumes(const std::vector<DensityVolume>& volumes, const std::filesystem::path& folder)
 {
   for (const DensityVolume& volume : volumes)
   {
-    if (!IsClosed(volume.Surface, volume.FileName) ||
-      !WriteVrmlFile(volume.Surface, volume.Colour, (folder / volume.FileName).string()))
+    if (!isClosed(volume.surface, volume.fileName) ||
+      !writeVrmlFile(volume.surface, volume.colour, (folder / volume.fileName).string()))
     {
       return false;
     }
-    std::cout << volume.FileName << ": " << volume.Surface->GetNumberOfPolys() << " triangles\n";
+    std::cout << volume.fileName << ": " << volume.surface->GetNumberOfPolys() << " triangles\n";
   }
   return true;
 }
@@ -84,15 +86,15 @@ bool WriteVolumes(const std::vector<DensityVolume>& volumes, const std::filesyst
 int main(int argc, char* argv[])
 {
   Options options;
-  if (!ParseOptions(argc, argv, options))
+  if (!parseOptions(argc, argv, options))
   {
     std::cerr << "usage: PexoraRefData <folder> [--volume-triangles N]\n"
               << "  N: about how many triangles each density volume has (at least "
-              << FewestTriangles << ", default " << DefaultVolumeTriangles << ")\n";
+              << fewestTriangles << ", default " << defaultVolumeTriangles << ")\n";
     return 2;
   }
 
-  const std::filesystem::path folder(options.Folder);
+  const std::filesystem::path folder(options.folder);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
@@ -101,14 +103,14 @@ int main(int argc, char* argv[])
     return 1;
   }
 
-  const std::vector<Barrel> field = MakeBarrelField();
-  if (!IsWellSeparated(field) || !WriteBarrels(field, folder))
+  const std::vector<Barrel> field = makeBarrelField();
+  if (!isWellSeparated(field) || !writeBarrels(field, folder))
   {
     return 1;
   }
   std::vector<DensityVolume> volumes;
-  if (!MakeDensityVolumes(field, options.VolumeTriangles, volumes) ||
-    !WriteVolumes(volumes, folder))
+  if (!makeDensityVolumes(field, options.volumeTriangles, volumes) ||
+    !writeVolumes(volumes, folder))
   {
     return 1;
   }

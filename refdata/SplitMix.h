@@ -1,8 +1,10 @@
-#ifndef PEXORA_REFDATA_SPLITMIX_H
-#define PEXORA_REFDATA_SPLITMIX_H
+#ifndef PEXORA_SPLIT_MIX_H
+#define PEXORA_SPLIT_MIX_H
 
 #include <cstdint>
 
+namespace pexora
+{
 // A tiny generator of our own: the std distributions may give other numbers
 // with another standard library, and the reference data must not change.
 class SplitMix
@@ -13,7 +15,7 @@ public:
   {
   }
 
-  std::uint64_t Next()
+  std::uint64_t next()
   {
     std::uint64_t z = (this->State += 0x9e3779b97f4a7c15ULL);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -22,20 +24,21 @@ public:
   }
 
   // Uniform in [0, 1).
-  double Uniform() { return static_cast<double>(this->Next() >> 11) * 0x1.0p-53; }
+  double uniform() { return static_cast<double>(this->next() >> 11) * 0x1.0p-53; }
 
-  double Uniform(double low, double high) { return low + (high - low) * this->Uniform(); }
+  double uniform(double low, double high) { return low + (high - low) * this->uniform(); }
 
   // Bell-shaped with mean 0 and deviation 1, bounded by +-3.46: the sum of
   // four uniforms needs no library maths and has no far outliers.
-  double Bell()
+  double bell()
   {
-    const double sum = this->Uniform() + this->Uniform() + this->Uniform() + this->Uniform();
+    const double sum = this->uniform() + this->uniform() + this->uniform() + this->uniform();
     return (sum - 2.0) * 1.7320508075688772;
   }
 
 private:
   std::uint64_t State;
 };
+}
 
 #endif

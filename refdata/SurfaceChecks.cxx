@@ -10,23 +10,25 @@
 #include <cstdint>
 #include <iostream>
 
+namespace pexora
+{
 namespace
 {
-constexpr double LayerTop = -800.0;
-constexpr double LayerBottom = -1400.0;
-constexpr double ThinnestSeptum = 30.0;
+constexpr double layerTop = -800.0;
+constexpr double layerBottom = -1400.0;
+constexpr double thinnestSeptum = 30.0;
 
 // How far the barrel's surface reaches from its centre in the horizontal direction `unit`.
-double Reach(const Barrel& barrel, const double unit[2])
+double reachOf(const Barrel& barrel, const double unit[2])
 {
-  vtkPoints* points = barrel.Surface->GetPoints();
+  vtkPoints* points = barrel.surface->GetPoints();
   double reach = 0.0;
   for (vtkIdType i = 0; i < points->GetNumberOfPoints(); ++i)
   {
     double point[3];
     points->GetPoint(i, point);
     reach = std::max(reach,
-      (point[0] - barrel.Centre[0]) * unit[0] + (point[1] - barrel.Centre[1]) * unit[1]);
+      (point[0] - barrel.centre[0]) * unit[0] + (point[1] - barrel.centre[1]) * unit[1]);
   }
   return reach;
 }
@@ -34,7 +36,7 @@ double Reach(const Barrel& barrel, const double unit[2])
 // Edges used by only one face. Counted by sorting every face's edges rather
 // than with vtkFeatureEdges, which at millions of triangles asks for memory
 // by the tens of gigabytes.
-vtkIdType OpenEdges(vtkPolyData* surface)
+vtkIdType openEdges(vtkPolyData* surface)
 {
   std::vector<std::uint64_t> edges;
   edges.reserve(static_cast<std::size_t>(surface->GetPolys()->GetNumberOfConnectivityIds()));
@@ -67,9 +69,9 @@ vtkIdType OpenEdges(vtkPolyData* surface)
 }
 }
 
-bool IsClosed(vtkPolyData* surface, const std::string& name)
+bool isClosed(vtkPolyData* surface, const std::string& name)
 {
-  const vtkIdType open = OpenEdges(surface);
+  const vtkIdType open = openEdges(surface);
   if (surface->GetNumberOfPolys() == 0 || open != 0)
   {
     std::cerr << "PexoraRefData: " << name << " has " << surface->GetNumberOfPolys()
@@ -79,16 +81,16 @@ bool IsClosed(vtkPolyData* surface, const std::string& name)
   return true;
 }
 
-bool IsWellSeparated(const std::vector<Barrel>& field)
+bool isWellSeparated(const std::vector<Barrel>& field)
 {
   bool separated = true;
   for (const Barrel& barrel : field)
   {
     double bounds[6];
-    barrel.Surface->GetBounds(bounds);
-    if (bounds[4] < LayerBottom || bounds[5] > LayerTop)
+    barrel.surface->GetBounds(bounds);
+    if (bounds[4] < layerBottom || bounds[5] > layerTop)
     {
-      std::cerr << "PexoraRefData: barrel " << barrel.Name << " leaves layer IV (z from "
+      std::cerr << "PexoraRefData: barrel " << barrel.name << " leaves layer IV (z from "
                 << bounds[4] << " to " << bounds[5] << ")\n";
       separated = false;
     }
@@ -100,19 +102,20 @@ bool IsWellSeparated(const std::vector<Barrel>& field)
   {
     for (std::size_t j = i + 1; j < field.size(); ++j)
     {
-      const double dx = field[j].Centre[0] - field[i].Centre[0];
-      const double dy = field[j].Centre[1] - field[i].Centre[1];
+      const double dx = field[j].centre[0] - field[i].centre[0];
+      const double dy = field[j].centre[1] - field[i].centre[1];
       const double distance = std::hypot(dx, dy);
       const double towards[2] = { dx / distance, dy / distance };
       const double back[2] = { -towards[0], -towards[1] };
-      const double septum = distance - Reach(field[i], towards) - Reach(field[j], back);
-      if (septum < ThinnestSeptum)
+      const double septum = distance - reachOf(field[i], towards) - reachOf(field[j], back);
+      if (septum < thinnestSeptum)
       {
-        std::cerr << "PexoraRefData: barrels " << field[i].Name << " and " << field[j].Name
+        std::cerr << "PexoraRefData: barrels " << field[i].name << " and " << field[j].name
                   << " leave a septum of only " << septum << "\n";
         separated = false;
       }
     }
   }
   return separated;
+}
 }

@@ -1,5 +1,5 @@
-#ifndef PEXORA_REFDATA_SURFACECHECKS_H
-#define PEXORA_REFDATA_SURFACECHECKS_H
+#ifndef PEXORA_SURFACE_CHECKS_H
+#define PEXORA_SURFACE_CHECKS_H
 
 #include "BarrelField.h"
 
@@ -8,13 +8,16 @@
 
 class vtkPolyData;
 
+namespace pexora
+{
 // Each check reports what is wrong on std::cerr and returns false, so that
 // a change of the tables that breaks the data fails the build.
 
 // Closed: no edge belongs to a single triangle.
-bool IsClosed(vtkPolyData* surface, const std::string& name);
+bool isClosed(vtkPolyData* surface, const std::string& name);
 
 // Every barrel in layer IV's band, and a septum between any two barrels.
-bool IsWellSeparated(const std::vector<Barrel>& field);
+bool isWellSeparated(const std::vector<Barrel>& field);
+}
 
 #endif

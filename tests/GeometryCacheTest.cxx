@@ -1,3 +1,7 @@
+// The geometry cache as starts of the viewer see it: hits and misses,
+// damaged entries, killed and failing writers, full disks, and the pruning of
+// its folder. One program of about 860 lines: its cases share the scratch
+// cache folder and the child-process helpers below.
 #include "CachePruning.h"
 #include "CanonicalMesh.h"
 #include "CaseName.h"

@@ -1,3 +1,6 @@
+// How far reading has come: the loader's counts and the window's progress
+// line, and a window that answers while a file is read. One program of about
+// 600 lines: its cases share the slow-reading hook of the workers below.
 #include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "DatasetFolder.h"

@@ -1,5 +1,6 @@
 // Figures of meshes whose answers are known: boxes, spheres, a small barrel
-// field; and the CSV table read back.
+// field; and the CSV table read back. One program of about 560 lines: its
+// cases share the meshes made below.
 #include "CaseName.h"
 #include "FiguresTable.h"
 #include "Figures.h"

@@ -1,3 +1,8 @@
+// The text of model files as the worker takes it: legal VRML 2.0 the
+// importer cannot read as written, files that cannot be shown and their
+// reasons, the prepared text, the rewrite, and the importer's messages. One
+// program of about 740 lines: its cases share the fixtures' table and the
+// reading helpers below.
 #include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "ImporterMessages.h"

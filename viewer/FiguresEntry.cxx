@@ -1,15 +1,15 @@
 #include "FiguresEntry.h"
 
+#include "CacheEntries.h"
 #include "FiguresTable.h"
+#include "FileBytes.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace pexora
 {
@@ -37,10 +37,9 @@ FiguresEntry::FiguresEntry(const std::vector<std::string>& modelFiles, const std
     const GeometryCache::Key key = cache.keyOf(file);
     keys += "\n" + (key.name.empty() ? "none " + file : key.name + " " + key.tag);
   }
-  char name[40];
-  std::snprintf(name, sizeof name, "figures-%016zx", std::hash<std::string>()(keys));
-  this->Name = name;
-  this->Path = folder + "/" + this->Name + ".csv";
+  const std::string slot = cacheSlot(std::hash<std::string>()(keys));
+  this->Name = cacheEntryStem(CacheEntryKind::Figures, slot);
+  this->Path = folder + "/" + cacheEntryFile(CacheEntryKind::Figures, slot);
 }
 
 bool FiguresEntry::read(measure::DatasetFigures& figures, const std::vector<std::string>& barrelNames) const
@@ -85,17 +84,7 @@ bool FiguresEntry::write(const measure::DatasetFigures& figures) const
   {
     return false;
   }
-  const std::string temporary = this->Path + "." + std::to_string(getpid()) + ".part";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file << measure::figuresTable(this->Name, figures);
-    file.close();
-    if (file && std::rename(temporary.c_str(), this->Path.c_str()) == 0)
-    {
-      return true;
-    }
-  }
-  std::remove(temporary.c_str());
-  return false;
+  const std::string table = measure::figuresTable(this->Name, figures);
+  return writeCacheEntry(this->Path, [&table](int fd) { return writeAll(fd, table); });
 }
 }

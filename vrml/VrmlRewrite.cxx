@@ -1,6 +1,9 @@
+// The PROTO half of the rewrite: declarations taken out, instances expanded;
+// every token that remains goes to the re-spacing TokenWriter.
 #include "VrmlRewrite.h"
 
 #include "QuotedText.h"
+#include "TokenWriter.h"
 #include "VrmlTokens.h"
 
 #include <algorithm>
@@ -17,82 +20,8 @@ using vrml::Token;
 using vrml::TokenList;
 using vrml::TokenSource;
 
-// How many numbers make one value of a field, and whether it is an MF field.
-// An empty node name matches any node; a node's own entry comes first.
-struct FieldShape
-{
-  std::string_view node;
-  std::string_view field;
-  size_t tuple; // 0: not known
-  bool multiple;
-};
-const FieldShape fieldShapes[] = {
-  { "Coordinate", "point", 3, true },
-  { "TextureCoordinate", "point", 2, true },
-  { "Normal", "vector", 3, true },
-  { "Color", "color", 3, true },
-  { "", "coordIndex", 1, true },
-  { "", "colorIndex", 1, true },
-  { "", "normalIndex", 1, true },
-  { "", "texCoordIndex", 1, true },
-  { "ElevationGrid", "height", 1, true },
-  { "Extrusion", "crossSection", 2, true },
-  { "Extrusion", "orientation", 4, true },
-  { "Extrusion", "scale", 2, true },
-  { "Extrusion", "spine", 3, true },
-  { "", "key", 1, true },
-  { "PositionInterpolator", "keyValue", 3, true },
-  { "ColorInterpolator", "keyValue", 3, true },
-  { "CoordinateInterpolator", "keyValue", 3, true },
-  { "NormalInterpolator", "keyValue", 3, true },
-  { "OrientationInterpolator", "keyValue", 4, true },
-  { "ScalarInterpolator", "keyValue", 1, true },
-  { "LOD", "range", 1, true },
-  { "Background", "groundAngle", 1, true },
-  { "Background", "skyAngle", 1, true },
-  { "Background", "groundColor", 3, true },
-  { "Background", "skyColor", 3, true },
-  { "NavigationInfo", "avatarSize", 1, true },
-  { "Text", "length", 1, true },
-  { "TextureTransform", "center", 2, false },
-  { "TextureTransform", "scale", 2, false },
-  { "TextureTransform", "translation", 2, false },
-  { "PlaneSensor", "maxPosition", 2, false },
-  { "PlaneSensor", "minPosition", 2, false },
-  { "", "translation", 3, false },
-  { "", "scale", 3, false },
-  { "", "center", 3, false },
-  { "", "rotation", 4, false },
-  { "", "scaleOrientation", 4, false },
-  { "", "bboxCenter", 3, false },
-  { "", "bboxSize", 3, false },
-  { "", "diffuseColor", 3, false },
-  { "", "emissiveColor", 3, false },
-  { "", "specularColor", 3, false },
-  { "", "color", 3, false },
-  { "", "position", 3, false },
-  { "", "orientation", 4, false },
-  { "", "direction", 3, false },
-  { "", "location", 3, false },
-  { "", "attenuation", 3, false },
-  { "", "size", 3, false },
-  { "", "axisOfRotation", 3, false },
-};
-
-FieldShape fieldShape(std::string_view node, std::string_view field)
-{
-  for (const FieldShape& shape : fieldShapes)
-  {
-    if (shape.field == field && (shape.node == node || shape.node.empty()))
-    {
-      return shape;
-    }
-  }
-  return { node, field, 0, false };
-}
-
 // How many numbers one value of a PROTO field's declared type holds.
-size_t numbersPerValue(std::string_view type)
+size_t numbersOfDeclaredType(std::string_view type)
 {
   const std::string_view base = type.size() > 2 ? type.substr(2) : type;
   if (base == "Vec3f" || base == "Color")
@@ -109,174 +38,6 @@ size_t numbersPerValue(std::string_view type)
   }
   return 1;
 }
-
-// Writes tokens back as text: one space or one line break between tokens,
-// line breaks moved out of number tuples, brackets added around a bare
-// one-value MF field.
-class Writer
-{
-public:
-  explicit Writer(std::string& out)
-    : Out(out)
-  {
-  }
-
-  void write(const Token& token)
-  {
-    this->PendingNewline = this->PendingNewline || token.newlineBefore;
-    if (token.kind == Token::Number)
-    {
-      this->number(token);
-      return;
-    }
-    if (!this->Frames.empty() && this->Frames.back().kind == Frame::Value)
-    {
-      this->closeValue();
-    }
-    const bool fieldPosition = !this->Frames.empty() && this->Frames.back().kind == Frame::Node;
-    this->separate();
-    this->Out += token.text;
-    switch (token.kind)
-    {
-      case Token::Word:
-      {
-        const bool named = this->AfterDefOrUse;
-        this->AfterDefOrUse = token.text == "DEF" || token.text == "USE";
-        this->FieldWord = fieldPosition && !named && !this->AfterDefOrUse && token.text != "IS";
-        this->LastWord = token.text;
-        return;
-      }
-      case Token::OpenBrace:
-        this->Frames.push_back({ Frame::Node, this->LastWord, 0, false, 0 });
-        break;
-      case Token::OpenBracket:
-      {
-        const FieldShape shape = this->FieldWord ? fieldShape(this->nodeType(), this->LastWord)
-                                                 : FieldShape{ {}, {}, 0, false };
-        this->Frames.push_back({ Frame::List, {}, shape.tuple, false, 0 });
-        break;
-      }
-      case Token::CloseBrace:
-      case Token::CloseBracket:
-      {
-        const Frame::Kind opened = token.kind == Token::CloseBrace ? Frame::Node : Frame::List;
-        if (!this->Frames.empty() && this->Frames.back().kind == opened)
-        {
-          this->Frames.pop_back();
-        }
-        break;
-      }
-      default:
-        break;
-    }
-    this->FieldWord = false;
-    this->AfterDefOrUse = false;
-  }
-
-  // The next token starts a line (the first after the header does).
-  void lineBreak() { this->PendingNewline = true; }
-
-  void finish()
-  {
-    if (!this->Frames.empty() && this->Frames.back().kind == Frame::Value)
-    {
-      this->closeValue();
-    }
-    this->Out += '\n';
-  }
-
-private:
-  struct Frame
-  {
-    enum Kind
-    {
-      Node,
-      List,
-      Value, // the numbers of a field value written without brackets
-    };
-    Kind kind;
-    std::string_view type; // Node: its type name
-    size_t tuple;          // numbers per value, 0 when not known
-    bool bracketed;        // Value: brackets were added around it
-    size_t count;          // numbers so far
-  };
-
-  std::string_view nodeType() const
-  {
-    return this->Frames.empty() ? std::string_view() : this->Frames.back().type;
-  }
-
-  void separate()
-  {
-    this->Out += this->PendingNewline ? '\n' : ' ';
-    this->PendingNewline = false;
-  }
-
-  void number(const Token& token)
-  {
-    if (this->FieldWord)
-    {
-      this->FieldWord = false;
-      const FieldShape shape = fieldShape(this->nodeType(), this->LastWord);
-      this->separate();
-      const bool bracketed = shape.multiple && shape.tuple > 0;
-      if (bracketed)
-      {
-        this->Out += "[ ";
-      }
-      this->Frames.push_back({ Frame::Value, {}, shape.tuple, bracketed, 0 });
-    }
-    else if (!this->Frames.empty() && this->Frames.back().kind != Frame::Node &&
-      this->Frames.back().count > 0)
-    {
-      const Frame& frame = this->Frames.back();
-      if (frame.tuple == 0 || frame.count % frame.tuple == 0)
-      {
-        if (frame.tuple > 0 && frame.kind == Frame::List)
-        {
-          this->Out += ',';
-        }
-        this->separate();
-      }
-      else
-      {
-        this->Out += ' ';
-      }
-    }
-    else
-    {
-      this->separate();
-    }
-    this->Out += token.text;
-    this->AfterDefOrUse = false;
-    if (this->Frames.empty() || this->Frames.back().kind == Frame::Node)
-    {
-      return;
-    }
-    Frame& frame = this->Frames.back();
-    ++frame.count;
-    if (frame.kind == Frame::Value && frame.tuple > 0 && frame.count == frame.tuple)
-    {
-      this->closeValue();
-    }
-  }
-
-  void closeValue()
-  {
-    if (this->Frames.back().bracketed)
-    {
-      this->Out += " ]";
-    }
-    this->Frames.pop_back();
-  }
-
-  std::string& Out;
-  std::vector<Frame> Frames;
-  std::string_view LastWord;
-  bool FieldWord = false; // the last token was a field name
-  bool AfterDefOrUse = false;
-  bool PendingNewline = false;
-};
 
 // Where the bracketed or braced group opening at `from` ends (one past its
 // closing token), or the end of the tokens.
@@ -333,10 +94,10 @@ struct Proto
 // Instances inside PROTO bodies that refer to themselves must end somewhere.
 constexpr int maximumExpansionDepth = 64;
 
-class Rewriter
+class ProtoExpander
 {
 public:
-  Rewriter(std::string& out, size_t limit)
+  ProtoExpander(std::string& out, size_t limit)
     : Out(out)
     , Limit(limit)
     , Output(out)
@@ -455,7 +216,7 @@ private:
     }
     if (token.kind == Token::Number)
     {
-      size_t count = numbersPerValue(type);
+      size_t count = numbersOfDeclaredType(type);
       for (size_t i = 0; i < count && in.peek(token) && token.kind == Token::Number; ++i)
       {
         in.next(token);
@@ -663,7 +424,7 @@ private:
 
   std::string& Out;
   size_t Limit;
-  Writer Output;
+  vrml::TokenWriter Output;
   std::map<std::string_view, Proto> Protos;
 };
 }
@@ -680,7 +441,7 @@ VrmlRewrite rewriteVrml(std::string_view text, size_t outputLimit)
     result.text.assign(text.substr(0, start));
   }
   vrml::Lexer lexer(text, start);
-  Rewriter rewriter(result.text, outputLimit);
+  ProtoExpander rewriter(result.text, outputLimit);
   if (start > 0)
   {
     rewriter.lineBreak();

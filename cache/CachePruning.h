@@ -27,11 +27,11 @@ struct CacheLimitSetting
 };
 CacheLimitSetting cacheLimitFromEnvironment();
 
-// Removes from the cache folder, among the cache's own files only (mesh
-// entries, figures-*.csv, and their temporaries: an own name followed by a
-// dot and anything): temporaries untouched for `temporarySeconds`, entries
-// unused for `unusedSeconds`, then the least recently used entries until the
-// own files take at most `bytes`. A model's mesh and its decimated copy go
+// Removes from the cache folder, among the cache's own files only (the
+// entries that CacheEntries.h names, and their temporaries: an entry's name
+// followed by a dot and anything): temporaries untouched for
+// `temporarySeconds`, entries unused for `unusedSeconds`, then the least
+// recently used entries until the own files take at most `bytes`. A model's mesh and its decimated copy go
 // together. Anything else, symbolic links and subfolders are never touched,
 // followed or entered. Returns the bytes of own files left.
 std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, std::time_t now);

@@ -25,6 +25,11 @@ extern void (*beforeReadingFile)(const std::string& fileName);
 // before it asks for the next file.
 [[noreturn]] void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFolder,
   std::atomic<std::uint64_t>* bytesRead);
+
+// What a worker printed into its capture since the capture was last cleared,
+// at most its first 64 KiB: the viewer reads it when a worker dies, a worker
+// when the importer gives no shape.
+std::string capturedOutput(int capture);
 }
 
 #endif

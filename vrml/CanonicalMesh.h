@@ -50,6 +50,16 @@ std::size_t distinctIds(const std::vector<std::int32_t>& cell, std::vector<std::
 // The canonical form of what VTK's importer gave. Triangle strips become
 // triangles; colours, texture coordinates and other arrays are left behind.
 CanonicalMesh canonicalMesh(vtkPolyData* geometry, CanonicalLosses* losses = nullptr);
+
+// What canonicalMesh() gives for the importer's poly data of an indexed face
+// set with these lists (`normals` null when it has no normal node), without
+// the importer: non-finite points dropped, every -1 ends a polygon (an empty
+// one too), a last polygon may lack its -1. The lists are moved into `mesh`
+// where they can be. False when there are no points, more than 32-bit ids
+// can name, an empty normal list, or nothing drawable: the importer path
+// then says why in its own words.
+bool canonicalFaceSet(std::vector<float>& points, std::vector<float>* normals,
+  const std::vector<std::int32_t>& coordIndex, CanonicalMesh& mesh, CanonicalLosses& losses);
 }
 
 #endif

@@ -42,21 +42,17 @@ void sendOrExit(int socket, Reply kind, const std::string& text, int fd = -1)
   }
 }
 
-// What the importer printed for the file being read.
-std::string captured(int capture)
+// What the importer and VTK print reaches the capture once the standard
+// streams are flushed.
+void flushStreams()
 {
   std::fflush(stdout);
   std::fflush(stderr);
-  std::string text(1 << 16, '\0');
-  const ssize_t got = pread(capture, text.data(), text.size(), 0);
-  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return text;
 }
 
 void clearCapture(int capture)
 {
-  std::fflush(stdout);
-  std::fflush(stderr);
+  flushStreams();
   if (ftruncate(capture, 0) == 0)
   {
     lseek(capture, 0, SEEK_SET);
@@ -140,17 +136,19 @@ ReadGeometry importedGeometry(int capture, const std::string& importPath)
 {
   ReadGeometry read;
   const ImportedShape shape = importLastShape(importPath);
-  if (shape.outcome == ImportedShape::NoActor)
+  if (shape.outcome != ImportedShape::NoActor)
   {
-    read.reason = importReason(captured(capture), "it holds no shape");
-    return read;
+    read.mesh = canonicalMesh(shape.geometry, &read.losses);
   }
-  read.mesh = canonicalMesh(shape.geometry, &read.losses);
-  if (shape.outcome == ImportedShape::NoGeometry || read.mesh.pointCount() == 0)
+  // What went wrong where the importer may have said why.
+  const char* fact = shape.outcome == ImportedShape::NoActor ? "it holds no shape"
+    : shape.outcome == ImportedShape::NoGeometry             ? "its last shape has no geometry"
+    : read.mesh.pointCount() == 0                            ? "its last shape has no points"
+                                                             : nullptr;
+  if (fact)
   {
-    read.reason = importReason(captured(capture),
-      shape.outcome == ImportedShape::NoGeometry ? "its last shape has no geometry"
-                                                 : "its last shape has no points");
+    flushStreams();
+    read.reason = importReason(capturedOutput(capture), fact);
   }
   else if (!read.mesh.drawable())
   {
@@ -247,6 +245,14 @@ void readModel(int socket, int capture, Request request, const std::string& file
 }
 
 void (*beforeReadingFile)(const std::string& fileName) = nullptr;
+
+std::string capturedOutput(int capture)
+{
+  std::string text(1 << 16, '\0');
+  const ssize_t got = pread(capture, text.data(), text.size(), 0);
+  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
+  return text;
+}
 
 void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFolder,
   std::atomic<std::uint64_t>* bytesRead)

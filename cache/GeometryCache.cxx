@@ -1,8 +1,9 @@
 #include "GeometryCache.h"
 
+#include "CacheEntries.h"
+
 #include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -80,10 +81,7 @@ GeometryCache::Key GeometryCache::keyOf(const std::string& modelFile) const
     return key;
   }
   const std::string path(resolved);
-  char name[17];
-  std::snprintf(
-    name, sizeof name, "%016llx", static_cast<unsigned long long>(fnv1a(path.data(), path.size())));
-  key.name = name;
+  key.name = cacheSlot(fnv1a(path.data(), path.size()));
   key.tag = "pexora " + std::to_string(cacheVersion) + " " + std::to_string(info.st_dev) + " " +
     std::to_string(info.st_ino) + " " + std::to_string(info.st_size) + " " +
     std::to_string(nanoseconds(info.st_mtim)) + " " + std::to_string(nanoseconds(info.st_ctim)) + " " + path;
@@ -92,7 +90,8 @@ GeometryCache::Key GeometryCache::keyOf(const std::string& modelFile) const
 
 std::string GeometryCache::pathOf(const Key& key, Entry entry) const
 {
-  return this->Folder + "/" + key.name + (entry == Full ? ".mesh" : ".coarse.mesh");
+  return this->Folder + "/" +
+    cacheEntryFile(entry == Full ? CacheEntryKind::Mesh : CacheEntryKind::CoarseMesh, key.name);
 }
 
 MeshTag GeometryCache::tagOf(const Key& key, Entry entry)
@@ -130,26 +129,7 @@ bool GeometryCache::store(
   {
     return false;
   }
-  const std::string path = this->pathOf(key, entry);
-  const std::string temporary = path + "." + std::to_string(getpid()) + ".part";
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0 && errno == EEXIST)
-  {
-    // Left by a killed process that had this process id before.
-    unlink(temporary.c_str());
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  }
-  if (fd < 0)
-  {
-    return false;
-  }
-  const bool written = writeMeshFile(fd, mesh, note, tagOf(key, entry));
-  const bool closed = close(fd) == 0;
-  if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0)
-  {
-    unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+  return writeCacheEntry(this->pathOf(key, entry),
+    [&](int fd) { return writeMeshFile(fd, mesh, note, tagOf(key, entry)); });
 }
 }

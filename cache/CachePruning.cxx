@@ -1,5 +1,6 @@
 #include "CachePruning.h"
 
+#include "CacheEntries.h"
 #include "ConsoleText.h"
 #include "QuotedText.h"
 
@@ -30,52 +31,6 @@ namespace
 {
 constexpr const char* limitVariable = "PEXORA_CACHE_LIMIT";
 
-bool endsWith(std::string_view text, std::string_view end)
-{
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-bool isHash(std::string_view text)
-{
-  // As GeometryCache writes them: lower case.
-  return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
-  });
-}
-
-// "<hash>.mesh" and "<hash>.coarse.mesh", and "<hash>-<hash>..." as older
-// viewers named them; the stem names the model's slot.
-bool entryStem(std::string_view name, std::string_view* stem)
-{
-  for (std::string_view suffix : { ".coarse.mesh", ".mesh" })
-  {
-    if (endsWith(name, suffix))
-    {
-      const std::string_view start = name.substr(0, name.size() - suffix.size());
-      const bool older = start.size() == 33 && start[16] == '-' && isHash(start.substr(0, 16)) &&
-        isHash(start.substr(17));
-      if (isHash(start) || older)
-      {
-        *stem = start;
-        return true;
-      }
-      return false;
-    }
-  }
-  return false;
-}
-
-bool isFigures(std::string_view name)
-{
-  return name.size() > 12 && name.substr(0, 8) == "figures-" && endsWith(name, ".csv");
-}
-
-bool isOwnName(std::string_view name)
-{
-  std::string_view stem;
-  return entryStem(name, &stem) || isFigures(name);
-}
-
 enum class Own
 {
   No,
@@ -86,21 +41,15 @@ enum class Own
 // What a name in the folder is, and the unit it is removed with.
 Own kindOf(std::string_view name, std::string* unit)
 {
-  std::string_view stem;
-  if (entryStem(name, &stem))
+  if (isCacheEntry(name, unit))
   {
-    *unit = std::string(stem);
     return Own::Entry;
   }
   *unit = std::string(name);
-  if (isFigures(name))
-  {
-    return Own::Entry;
-  }
   for (size_t dot = name.find('.', 1); dot != std::string_view::npos && dot + 1 < name.size();
        dot = name.find('.', dot + 1))
   {
-    if (isOwnName(name.substr(0, dot)))
+    if (isCacheEntry(name.substr(0, dot)))
     {
       return Own::Temporary;
     }

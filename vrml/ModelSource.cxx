@@ -1,14 +1,14 @@
 #include "ModelSource.h"
 
 #include "ExternProto.h"
+#include "FileBytes.h"
+#include "MappedFile.h"
 #include "ModelText.h"
 #include "VrmlRewrite.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pexora
@@ -17,27 +17,6 @@ namespace
 {
 // The memory file of the file being read; the next file's replaces it.
 int currentMemoryFile = -1;
-
-bool writeAll(int fd, const std::string& bytes)
-{
-  const char* at = bytes.data();
-  size_t left = bytes.size();
-  while (left > 0)
-  {
-    const ssize_t written = write(fd, at, left);
-    if (written < 0 && errno == EINTR)
-    {
-      continue;
-    }
-    if (written <= 0)
-    {
-      return false;
-    }
-    at += written;
-    left -= static_cast<size_t>(written);
-  }
-  return true;
-}
 
 // VTK's importer reads only from a path: a memory file has one in /proc.
 std::string memoryFilePath(const std::string& bytes)
@@ -58,26 +37,8 @@ std::string memoryFilePath(const std::string& bytes)
 // copied, as most of its pages are read again by the importer anyway.
 std::string externProtoReasonOfFile(const std::string& fileName)
 {
-  const int fd = open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  struct stat status;
-  if (fd < 0 || fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size <= 0)
-  {
-    if (fd >= 0)
-    {
-      close(fd);
-    }
-    return std::string();
-  }
-  const size_t size = static_cast<size_t>(status.st_size);
-  void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-  close(fd);
-  if (mapped == MAP_FAILED)
-  {
-    return std::string();
-  }
-  std::string reason = externProtoReason(std::string_view(static_cast<const char*>(mapped), size));
-  munmap(mapped, size);
-  return reason;
+  const std::shared_ptr<const MappedFile> file = MappedFile::open(fileName);
+  return file ? externProtoReason(file->text()) : std::string();
 }
 }
 

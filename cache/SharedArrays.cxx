@@ -4,7 +4,6 @@
 
 #include <map>
 #include <mutex>
-#include <sys/mman.h>
 
 namespace pexora
 {
@@ -56,21 +55,6 @@ vtkSmartPointer<ArrayType> wrap(const std::shared_ptr<const MappedFile>& file, c
   array->SetArrayFreeFunction(release);
   return array;
 }
-}
-
-std::shared_ptr<const MappedFile> MappedFile::map(int fd, std::size_t size)
-{
-  void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
-  if (data == MAP_FAILED)
-  {
-    return nullptr;
-  }
-  return std::shared_ptr<const MappedFile>(new MappedFile(static_cast<char*>(data), size));
-}
-
-MappedFile::~MappedFile()
-{
-  munmap(this->Data, this->Size);
 }
 
 vtkSmartPointer<vtkFloatArray> wrapFloats(const std::shared_ptr<const MappedFile>& file,

@@ -1,3 +1,6 @@
+// The loader's bookkeeping: every step below reads and changes the same
+// records of files and workers, private to this file, which is why it holds
+// about 590 lines.
 #include "ModelLoader.h"
 
 #include "CachePruning.h"
@@ -28,14 +31,6 @@ namespace pexora
 {
 namespace
 {
-std::string printedBy(int capture)
-{
-  std::string text(1 << 16, '\0');
-  const ssize_t got = pread(capture, text.data(), text.size(), 0);
-  text.resize(got > 0 ? static_cast<size_t>(got) : 0);
-  return text;
-}
-
 // A file this large counts its bytes as its worker reads them; a smaller one
 // is read within a fraction of a second and counts whole once it is in, so
 // that its bytes come with its file.
@@ -416,7 +411,7 @@ void ModelLoader::workerLost(Worker& worker, bool timedOut)
   close(worker.channel);
   int status = 0;
   waitpid(worker.pid, &status, 0);
-  const std::string printed = printedBy(worker.capture);
+  const std::string printed = capturedOutput(worker.capture);
   close(worker.capture);
   if (worker.file >= 0)
   {

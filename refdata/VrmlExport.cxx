@@ -1,4 +1,4 @@
-#include "VrmlFile.h"
+#include "VrmlExport.h"
 
 #include <vtkActor.h>
 #include <vtkNew.h>
@@ -18,13 +18,15 @@
 #include <string_view>
 #include <system_error>
 
+namespace pexora
+{
 namespace
 {
 // The exporter prints every number with 17 digits; six keep coordinates to
 // a hundredth of a micrometre and make the files half as large.
-constexpr int Digits = 6;
+constexpr int digits = 6;
 
-bool IsNumberList(std::string_view line)
+bool isNumberList(std::string_view line)
 {
   return !line.empty() && line.find_first_not_of("0123456789+-.eE, ") == std::string_view::npos;
 }
@@ -32,11 +34,11 @@ bool IsNumberList(std::string_view line)
 // Appends the line without its indentation, with the numbers of point and
 // normal lines shortened. Each triple stays on its own line: the importer
 // crashes on triples split over lines.
-void AppendCompactLine(std::string_view line, std::string& text)
+void appendCompactLine(std::string_view line, std::string& text)
 {
   const std::size_t start = line.find_first_not_of(' ');
   line.remove_prefix(start == std::string_view::npos ? line.size() : start);
-  if (!IsNumberList(line) || line.find('.') == std::string_view::npos)
+  if (!isNumberList(line) || line.find('.') == std::string_view::npos)
   {
     text.append(line);
     text += '\n';
@@ -68,7 +70,7 @@ void AppendCompactLine(std::string_view line, std::string& text)
       *last++ = ' ';
     }
     last =
-      std::to_chars(last, number + sizeof(number), value, std::chars_format::general, Digits).ptr;
+      std::to_chars(last, number + sizeof(number), value, std::chars_format::general, digits).ptr;
     text.append(number, last);
     first = false;
     cursor = read.ptr;
@@ -76,7 +78,7 @@ void AppendCompactLine(std::string_view line, std::string& text)
   text += '\n';
 }
 
-std::string CompactText(std::string_view exported)
+std::string compactText(std::string_view exported)
 {
   std::string text;
   text.reserve(exported.size());
@@ -85,14 +87,14 @@ std::string CompactText(std::string_view exported)
   {
     std::size_t end = exported.find('\n', start);
     end = end == std::string_view::npos ? exported.size() : end;
-    AppendCompactLine(exported.substr(start, end - start), text);
+    appendCompactLine(exported.substr(start, end - start), text);
     start = end + 1;
   }
   return text;
 }
 
 // The exporter wants a render window; it is never rendered, so no display is needed.
-bool Export(vtkPolyData* surface, const double colour[3], char*& buffer, std::size_t& size)
+bool exportScene(vtkPolyData* surface, const double colour[3], char*& buffer, std::size_t& size)
 {
   vtkNew<vtkPolyDataMapper> mapper;
   mapper->SetInputData(surface);
@@ -120,12 +122,12 @@ bool Export(vtkPolyData* surface, const double colour[3], char*& buffer, std::si
 }
 }
 
-bool WriteVrmlFile(vtkPolyData* surface, const double colour[3], const std::string& path)
+bool writeVrmlFile(vtkPolyData* surface, const double colour[3], const std::string& path)
 {
   char* buffer = nullptr;
   std::size_t size = 0;
-  const bool exported = Export(surface, colour, buffer, size);
-  const std::string text = exported ? CompactText(std::string_view(buffer, size)) : std::string();
+  const bool exported = exportScene(surface, colour, buffer, size);
+  const std::string text = exported ? compactText(std::string_view(buffer, size)) : std::string();
   std::free(buffer);
   if (!exported)
   {
@@ -142,4 +144,5 @@ bool WriteVrmlFile(vtkPolyData* surface, const double colour[3], const std::stri
     return false;
   }
   return true;
+}
 }

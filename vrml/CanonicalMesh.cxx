@@ -25,6 +25,11 @@ bool finite3(const double xyz[3])
     std::isfinite(static_cast<float>(xyz[2]));
 }
 
+bool finite(const float* xyz)
+{
+  return std::isfinite(xyz[0]) && std::isfinite(xyz[1]) && std::isfinite(xyz[2]);
+}
+
 // Copies the cells whose ids all name kept points and that hold at least
 // `minimum` distinct points; counts the others.
 void copyCells(vtkCellArray* cells, const std::vector<std::int32_t>& newIds, std::size_t minimum,
@@ -176,5 +181,104 @@ CanonicalMesh canonicalMesh(vtkPolyData* geometry, CanonicalLosses* losses)
     *losses = lost;
   }
   return mesh;
+}
+
+bool canonicalFaceSet(std::vector<float>& points, std::vector<float>* normals,
+  const std::vector<std::int32_t>& coordIndex, CanonicalMesh& mesh, CanonicalLosses& losses)
+{
+  const size_t pointCount = points.size() / 3;
+  if (pointCount == 0 || pointCount > static_cast<size_t>(std::numeric_limits<std::int32_t>::max() / 3))
+  {
+    return false;
+  }
+  std::vector<std::int32_t> newIds(pointCount, droppedPoint);
+  std::int32_t kept = 0;
+  for (size_t i = 0; i < pointCount; ++i)
+  {
+    newIds[i] = finite(&points[3 * i]) ? kept++ : droppedPoint;
+  }
+  // Usually every point is kept, and the lists move over as they are.
+  const bool allKept = static_cast<size_t>(kept) == pointCount;
+  if (allKept)
+  {
+    mesh.points = std::move(points);
+  }
+  else
+  {
+    mesh.points.reserve(3 * static_cast<size_t>(kept));
+    for (size_t i = 0; i < pointCount; ++i)
+    {
+      if (newIds[i] != droppedPoint)
+      {
+        mesh.points.insert(mesh.points.end(), &points[3 * i], &points[3 * i] + 3);
+      }
+    }
+  }
+
+  if (normals)
+  {
+    // An empty normal list: whether the importer keeps an empty array is
+    // its own affair.
+    if (normals->empty())
+    {
+      return false;
+    }
+    bool usable = normals->size() == 3 * pointCount;
+    for (size_t i = 0; usable && i < pointCount; ++i)
+    {
+      usable = newIds[i] == droppedPoint || finite(&(*normals)[3 * i]);
+    }
+    if (usable && allKept)
+    {
+      mesh.normals = std::move(*normals);
+    }
+    else if (usable)
+    {
+      mesh.normals.reserve(mesh.points.size());
+      for (size_t i = 0; i < pointCount; ++i)
+      {
+        if (newIds[i] != droppedPoint)
+        {
+          mesh.normals.insert(mesh.normals.end(), &(*normals)[3 * i], &(*normals)[3 * i] + 3);
+        }
+      }
+    }
+    losses.normals = !usable;
+  }
+
+  mesh.polys.ids.reserve(coordIndex.size());
+  std::vector<std::int32_t> cell;
+  std::vector<std::int32_t> scratch;
+  bool valid = true;
+  const auto endCell = [&] {
+    if (!valid || cell.empty() || distinctIds(cell, scratch) < 3)
+    {
+      ++losses.cells;
+    }
+    else
+    {
+      mesh.polys.ids.insert(mesh.polys.ids.end(), cell.begin(), cell.end());
+      mesh.polys.offsets.push_back(static_cast<std::int32_t>(mesh.polys.ids.size()));
+    }
+    cell.clear();
+    valid = true;
+  };
+  for (const std::int32_t id : coordIndex)
+  {
+    if (id == -1)
+    {
+      endCell();
+      continue;
+    }
+    const bool known = id >= 0 && static_cast<size_t>(id) < pointCount && newIds[id] != droppedPoint;
+    valid = valid && known;
+    cell.push_back(known ? newIds[id] : droppedPoint);
+  }
+  if (!cell.empty())
+  {
+    endCell();
+  }
+  // Nothing to draw: the importer path says why, in its own words.
+  return mesh.drawable();
 }
 }

@@ -16,11 +16,9 @@ struct CanonicalMesh;
 // device, inode, size, modification and change times and the entry's kind:
 // any change of the file misses, and two paths that share a slot, or an
 // entry copied under another name, can never give a wrong model. Entries are
-// written to a temporary name (`<entry>.<pid>.part`) and renamed into place:
-// a reader never sees half an entry, and a writer that fails or is killed
-// leaves at most that temporary. A hit marks the entry used (its modification
-// time), which CachePruning reads. A folder that cannot be made or written
-// only means no cache.
+// written whole or not at all (see writeCacheEntry() in CacheEntries.h). A
+// hit marks the entry used (its modification time), which CachePruning reads.
+// A folder that cannot be made or written only means no cache.
 class GeometryCache
 {
 public:

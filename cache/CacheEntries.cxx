@@ -1,0 +1,117 @@
+#include "CacheEntries.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace pexora
+{
+namespace
+{
+struct EntryName
+{
+  CacheEntryKind kind;
+  std::string_view start; // before the slot
+  std::string_view end;   // after it
+  // The slot is a hash, or two joined by '-' as older viewers named meshes;
+  // otherwise any text.
+  bool hashed;
+  // Pruned with the other entries of its slot; otherwise alone.
+  bool slotUnit;
+};
+constexpr EntryName entryNames[] = {
+  { CacheEntryKind::Mesh, "", ".mesh", true, true },
+  { CacheEntryKind::CoarseMesh, "", ".coarse.mesh", true, true },
+  { CacheEntryKind::Figures, "figures-", ".csv", false, false },
+};
+
+const EntryName& nameOf(CacheEntryKind kind)
+{
+  return *std::find_if(std::begin(entryNames), std::end(entryNames),
+    [kind](const EntryName& name) { return name.kind == kind; });
+}
+
+bool isHash(std::string_view text)
+{
+  // As cacheSlot() writes them: lower case.
+  return text.size() == 16 && std::all_of(text.begin(), text.end(), [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+  });
+}
+
+bool isHashedSlot(std::string_view slot)
+{
+  const bool older = slot.size() == 33 && slot[16] == '-' && isHash(slot.substr(0, 16)) &&
+    isHash(slot.substr(17));
+  return isHash(slot) || older;
+}
+}
+
+std::string cacheSlot(std::uint64_t hash)
+{
+  char slot[17];
+  std::snprintf(slot, sizeof slot, "%016llx", static_cast<unsigned long long>(hash));
+  return slot;
+}
+
+std::string cacheEntryStem(CacheEntryKind kind, const std::string& slot)
+{
+  return std::string(nameOf(kind).start) + slot;
+}
+
+std::string cacheEntryFile(CacheEntryKind kind, const std::string& slot)
+{
+  return cacheEntryStem(kind, slot) + std::string(nameOf(kind).end);
+}
+
+bool isCacheEntry(std::string_view name, std::string* unit)
+{
+  for (const EntryName& entry : entryNames)
+  {
+    if (name.size() <= entry.start.size() + entry.end.size() ||
+      name.substr(0, entry.start.size()) != entry.start ||
+      name.substr(name.size() - entry.end.size()) != entry.end)
+    {
+      continue;
+    }
+    const std::string_view slot =
+      name.substr(entry.start.size(), name.size() - entry.start.size() - entry.end.size());
+    if (entry.hashed && !isHashedSlot(slot))
+    {
+      continue;
+    }
+    if (unit)
+    {
+      *unit = std::string(entry.slotUnit ? slot : name);
+    }
+    return true;
+  }
+  return false;
+}
+
+bool writeCacheEntry(const std::string& path, const std::function<bool(int fd)>& write)
+{
+  const std::string temporary = path + "." + std::to_string(getpid()) + ".part";
+  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0 && errno == EEXIST)
+  {
+    // Left by a killed process that had this process id before.
+    unlink(temporary.c_str());
+    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  }
+  if (fd < 0)
+  {
+    return false;
+  }
+  const bool written = write(fd);
+  const bool closed = close(fd) == 0;
+  if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0)
+  {
+    unlink(temporary.c_str());
+    return false;
+  }
+  return true;
+}
+}
