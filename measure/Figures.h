@@ -104,7 +104,7 @@ struct DatasetFigures
 };
 
 // How many x-y samples the overlap figures take by default: on the reference
-// data their error is far below 0.5 percentage points (see README).
+// data their error is far below 0.5 percentage points (see docs/measure.md).
 constexpr std::int64_t defaultSamples = 1 << 20;
 
 // Every figure of one dataset. Pure computation on plain meshes: safe to run
