@@ -3,8 +3,8 @@
 // (worker processes, one-line reasons, the geometry cache); problems go to
 // standard error, one line each, naming the file.
 #include "DatasetFolder.h"
+#include "DatasetModels.h"
 #include "FiguresTable.h"
-#include "MeshFromPolyData.h"
 #include "ModelLoader.h"
 #include "ModelTable.h"
 
@@ -62,14 +62,6 @@ Files are read as the viewer reads them, with its geometry cache.
 Exit status: 0 when every file of every dataset was read, 1 otherwise, 2 for
 wrong options.)";
 
-// The dataset's name: the folder's own name, also for "." or "a/b/".
-std::string datasetName(const fs::path& folder)
-{
-  std::error_code error;
-  const fs::path full = fs::weakly_canonical(fs::absolute(folder), error);
-  return (error ? folder : full).filename().string();
-}
-
 // Reads and measures one folder's dataset; false when some file could not
 // be read. Rows go to `table`.
 bool measureFolder(const std::string& folder, std::ostream& table)
@@ -87,54 +79,11 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   }
 
   const std::vector<std::string> paths = modelPaths(folder);
-  bool allRead = true;
-  std::vector<bool> reported(modelTable.size(), false);
-  std::vector<measure::NamedMesh> meshes;
   // The workers go on to make the viewer's simplified copies while the
   // figures are computed; each file's cache entry is written with its copy.
   ModelLoader loader(paths);
-  for (std::size_t m = 0; m < modelTable.size(); ++m)
-  {
-    ModelLoader::Result result = loader.take(paths[m]);
-    if (!result.geometry)
-    {
-      std::cerr << "Cannot measure " << paths[m] << ": "
-                << (result.problem.empty() ? "it gave no geometry" : result.problem) << std::endl;
-      allRead = false;
-      reported[m] = true;
-    }
-    else if (!result.warning.empty())
-    {
-      std::cerr << "Measuring " << paths[m] << " " << result.warning << std::endl;
-    }
-    meshes.push_back({ modelTable[m].name, measure::meshFromPolyData(result.geometry) });
-  }
-
-  const measure::NamedMesh control = std::move(meshes[controlIndex]);
-  const measure::NamedMesh deprived = std::move(meshes[deprivedIndex]);
-  // The barrels lead the table.
-  meshes.resize(barrelCount());
-  const measure::DatasetFigures figures = measure::measureDataset(control, deprived, meshes);
-
-  // Why some of a model's figures read NA, unless its file was reported above
-  // (a file of points or lines alone has geometry but no surface).
-  std::vector<const measure::ModelFigures*> measured = { &figures.control, &figures.deprived };
-  for (const measure::ModelFigures& barrel : figures.barrels)
-  {
-    measured.push_back(&barrel);
-  }
-  for (const measure::ModelFigures* model : measured)
-  {
-    const std::size_t m = modelIndex(model->name);
-    if (!reported[m] && !model->undefinedWhy.empty())
-    {
-      std::cerr << "Figures NA for " << paths[m] << ": "
-                << (model->hasGeometry ? model->undefinedWhy +
-                        "; volume, centroid, Dice, outside volumes and shares need a closed surface"
-                                       : std::string("it holds no faces, only points or lines"))
-                << std::endl;
-    }
-  }
+  const DatasetModels models = takeModels(loader, paths, { "measure", "Measuring" });
+  const measure::DatasetFigures figures = measureModels(models);
   measure::writeFiguresRows(table, datasetName(folder), figures);
   table.flush();
   // Waiting for the copies fills the geometry cache, so that the next
@@ -143,7 +92,7 @@ bool measureFolder(const std::string& folder, std::ostream& table)
   {
     loader.takeCoarse(path);
   }
-  return allRead;
+  return models.allRead;
 }
 }
 

@@ -1,0 +1,36 @@
+#ifndef PEXORA_SCENE_MODEL_H
+#define PEXORA_SCENE_MODEL_H
+
+// The dataset's models as one binary glTF 2.0 file, for programs without
+// Pexora (Blender, web viewers): one named node, mesh and material per
+// model, named as the pointer names them; colours and opacities of one
+// display mode; each model's figures in its node's extras.
+
+#include "Figures.h"
+#include "ModelTable.h"
+
+#include <string>
+#include <vector>
+
+class vtkPolyData;
+
+namespace pexora
+{
+struct ExportedModel
+{
+  const Model* model;                      // its row of the model table
+  vtkPolyData* geometry;                   // its faces; models without any are left out
+  float opacity;                           // in the display mode shown
+  const measure::ModelFigures* figures;    // null for none
+};
+
+// The GLB file's bytes. Positions stay in the files' units (um) under a root
+// node named `sceneName` that scales them to metres, glTF's unit. Returns
+// an empty string when no model has a face.
+std::string sceneModelGlb(const std::string& sceneName, const std::vector<ExportedModel>& models);
+
+// An sRGB colour component (0 to 1) as glTF's linear one.
+double linearFromSrgb(double component);
+}
+
+#endif
