@@ -91,6 +91,16 @@ Mesh joined(Mesh a, const Mesh& b)
   return a;
 }
 
+// The triangle's normal, as long as twice its area.
+Vec triangleNormal(const Mesh& mesh, const std::array<std::int64_t, 3>& tri)
+{
+  const Vec& a = mesh.points[tri[0]];
+  const Vec& b = mesh.points[tri[1]];
+  const Vec& c = mesh.points[tri[2]];
+  const Vec u = { b[0] - a[0], b[1] - a[1], b[2] - a[2] }, v = { c[0] - a[0], c[1] - a[1], c[2] - a[2] };
+  return { u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0] };
+}
+
 // The radius of the largest ball about the centre inside the polyhedron:
 // the sphere's volume lies between the balls of this radius and the sphere's.
 double inscribedRadius(const Mesh& mesh, Vec centre)
@@ -99,10 +109,7 @@ double inscribedRadius(const Mesh& mesh, Vec centre)
   for (const auto& tri : mesh.triangles)
   {
     const Vec& a = mesh.points[tri[0]];
-    const Vec& b = mesh.points[tri[1]];
-    const Vec& c = mesh.points[tri[2]];
-    const Vec u = { b[0] - a[0], b[1] - a[1], b[2] - a[2] }, v = { c[0] - a[0], c[1] - a[1], c[2] - a[2] };
-    const Vec n = { u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0] };
+    const Vec n = triangleNormal(mesh, tri);
     const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
     smallest = std::min(smallest,
       std::abs(n[0] * (a[0] - centre[0]) + n[1] * (a[1] - centre[1]) + n[2] * (a[2] - centre[2])) / length);
@@ -161,11 +168,7 @@ double meshArea(const Mesh& mesh)
   double area = 0;
   for (const auto& tri : mesh.triangles)
   {
-    const Vec& a = mesh.points[tri[0]];
-    const Vec& b = mesh.points[tri[1]];
-    const Vec& c = mesh.points[tri[2]];
-    const Vec u = { b[0] - a[0], b[1] - a[1], b[2] - a[2] }, v = { c[0] - a[0], c[1] - a[1], c[2] - a[2] };
-    const Vec n = { u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0] };
+    const Vec n = triangleNormal(mesh, tri);
     area += std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]) / 2;
   }
   return area;
