@@ -93,7 +93,13 @@ bool isCacheEntry(std::string_view name, std::string* unit)
 
 bool writeCacheEntry(const std::string& path, const std::function<bool(int fd)>& write)
 {
-  const std::string temporary = path + "." + std::to_string(getpid()) + ".part";
+  // The host too: on a shared file system, jobs on other machines may run
+  // under the same process id and write the same entry at once.
+  char host[256] = "";
+  gethostname(host, sizeof host - 1);
+  std::string hostName(host);
+  std::replace(hostName.begin(), hostName.end(), '/', '_');
+  const std::string temporary = path + "." + hostName + "-" + std::to_string(getpid()) + ".part";
   int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0 && errno == EEXIST)
   {

@@ -33,7 +33,7 @@ std::string cacheEntryFile(CacheEntryKind kind, const std::string& slot);
 bool isCacheEntry(std::string_view name, std::string* unit = nullptr);
 
 // Writes the entry at `path` whole or not at all: `write` fills a temporary
-// name beside it (`<path>.<pid>.part`), which is then renamed into place. A
+// name beside it (`<path>.<host>-<pid>.part`), which is then renamed into place. A
 // reader never sees half an entry, and a writer that fails or is killed
 // leaves at most that temporary, which pruning removes once it is old. False,
 // leaving nothing behind, when any step fails.

@@ -294,11 +294,13 @@ vtkSmartPointer<vtkPolyData> subdivided(vtkPolyData* surface, int times)
 }
 
 bool makeDensityVolumes(
-  const std::vector<Barrel>& field, long triangles, std::vector<DensityVolume>& volumes)
+  const std::vector<Barrel>& field, long triangles, std::vector<DensityVolume>& volumes, std::uint64_t variant)
 {
   for (const VolumeRecipe& recipe : recipes)
   {
-    SplitMix random(recipe.seed);
+    // Mixed through the generator so that neighbouring variants share no
+    // stream of numbers.
+    SplitMix random(variant == 0 ? recipe.seed : SplitMix(recipe.seed ^ variant).next());
     const std::vector<Column> columns = columnsOf(field, recipe, random);
     double bounds[6];
     gridBounds(columns, recipe, bounds);

@@ -2,7 +2,7 @@
 // field and two density volumes over it, as VRML 2.0 files in world
 // coordinates (micrometres).
 //
-//   PexoraRefData <folder> [--volume-triangles N]
+//   PexoraRefData <folder> [--volume-triangles N] [--variant K]
 
 #include "BarrelField.h"
 #include "DensityVolumes.h"
@@ -26,6 +26,7 @@ struct Options
 {
   std::string folder;
   long volumeTriangles = defaultVolumeTriangles;
+  unsigned long variant = 0;
 };
 
 bool parseOptions(int argc, char* argv[], Options& options)
@@ -38,6 +39,15 @@ bool parseOptions(int argc, char* argv[], Options& options)
       char* end = nullptr;
       options.volumeTriangles = std::strtol(argv[++i], &end, 10);
       if (*end != '\0' || options.volumeTriangles < fewestTriangles)
+      {
+        return false;
+      }
+    }
+    else if (word == "--variant" && i + 1 < argc)
+    {
+      char* end = nullptr;
+      options.variant = std::strtoul(argv[++i], &end, 10);
+      if (*end != '\0' || argv[i][0] == '-')
       {
         return false;
       }
@@ -88,9 +98,11 @@ int main(int argc, char* argv[])
   Options options;
   if (!parseOptions(argc, argv, options))
   {
-    std::cerr << "usage: PexoraRefData <folder> [--volume-triangles N]\n"
+    std::cerr << "usage: PexoraRefData <folder> [--volume-triangles N] [--variant K]\n"
               << "  N: about how many triangles each density volume has (at least "
-              << fewestTriangles << ", default " << defaultVolumeTriangles << ")\n";
+              << fewestTriangles << ", default " << defaultVolumeTriangles << ")\n"
+              << "  K: another animal's volumes over the same barrels (default 0, the reference data);\n"
+              << "     a K whose volume would be cut open by its grid is refused\n";
     return 2;
   }
 
@@ -109,7 +121,7 @@ int main(int argc, char* argv[])
     return 1;
   }
   std::vector<DensityVolume> volumes;
-  if (!makeDensityVolumes(field, options.volumeTriangles, volumes) ||
+  if (!makeDensityVolumes(field, options.volumeTriangles, volumes, options.variant) ||
     !writeVolumes(volumes, folder))
   {
     return 1;

@@ -4,7 +4,8 @@
 # Without a display the suite runs under Xvfb.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages
+# GNU parallel and Snakemake run the batch tests of PexoraMeasure.
+install_packages parallel snakemake
 
 run_suite() {
   local dir=$1

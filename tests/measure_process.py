@@ -148,13 +148,15 @@ def case_fixtures(tool, unused):
 
 
 def case_bad_files(tool, unused):
-    """A broken and a missing barrel, an open control surface: NA with a reason
-    naming the file, the rest measured, and a failing exit status."""
+    """A broken and a missing barrel, an open control surface, a missing
+    folder: NA with a reason naming the file, the rest measured, the lines in
+    the order of the folders, and a failing exit status."""
     with tempfile.TemporaryDirectory() as parent:
         fixture_folder(parent, "animal", broken=("BarrelC2",), missing=("BarrelGA",))
         fixture_folder(parent, "open", open_control=True)
         done = run(tool, ["animal", "open", "nowhere"], parent)
-        check(done.returncode == 1, f"exit status {done.returncode}")
+        # A missing folder outranks unreadable files.
+        check(done.returncode == 3, f"exit status {done.returncode}")
         lines = done.stderr.splitlines()
         expected_starts = ["Cannot measure animal/vrmlData/BarrelC2.vrml: ",
                            "Cannot measure animal/vrmlData/BarrelGA.vrml: ",

@@ -32,7 +32,7 @@ DatasetModels takeModels(ModelLoader& loader, const std::vector<std::string>& pa
   return models;
 }
 
-measure::DatasetFigures measureModels(const DatasetModels& models)
+measure::DatasetFigures measureModels(const DatasetModels& models, unsigned threads)
 {
   std::vector<measure::NamedMesh> meshes;
   for (std::size_t m = 0; m < modelTable.size(); ++m)
@@ -43,7 +43,7 @@ measure::DatasetFigures measureModels(const DatasetModels& models)
   const measure::NamedMesh deprived = std::move(meshes[deprivedIndex]);
   // The barrels lead the table.
   meshes.resize(barrelCount());
-  measure::DatasetFigures figures = measure::measureDataset(control, deprived, meshes);
+  measure::DatasetFigures figures = measure::measureDataset(control, deprived, meshes, measure::defaultSamples, threads);
 
   // Why some of a model's figures read NA, unless its file was reported
   // (a file of points or lines alone has geometry but no surface).

@@ -36,8 +36,9 @@ struct ToolWords
 DatasetModels takeModels(ModelLoader& loader, const std::vector<std::string>& paths, ToolWords words);
 
 // The dataset's figures; a model whose figures are in part NA says why on
-// standard error, unless its file was reported already.
-measure::DatasetFigures measureModels(const DatasetModels& models);
+// standard error, unless its file was reported already. On `threads`
+// threads (0: one per core).
+measure::DatasetFigures measureModels(const DatasetModels& models, unsigned threads = 0);
 
 // The dataset's name: the folder's own name, also for "." or "a/b/".
 std::string datasetName(const std::string& folder);

@@ -1,12 +1,17 @@
 // PexoraMeasure: the figures of the dataset in each folder as one tidy CSV
-// table on standard output. The models are read as the viewer reads them
+// table on standard output (or in a file), for one dataset or many side by
+// side. The models are read as the viewer reads them
 // (worker processes, one-line reasons, the geometry cache); problems go to
 // standard error, one line each, naming the file.
+#include "DatasetBatch.h"
 #include "DatasetFolder.h"
+#include "DatasetFolders.h"
 #include "DatasetModels.h"
 #include "FiguresTable.h"
 #include "ModelLoader.h"
 #include "ModelTable.h"
+#include "TableMerge.h"
+#include "TableTarget.h"
 
 #include <CLI/CLI.hpp>
 
@@ -57,69 +62,164 @@ surface to the closest point on the other's triangles: the Hausdorff distance
 over every point, the 95th percentile and the mean over 20,000 points per
 surface.
 
-Files are read as the viewer reads them, with its geometry cache.
+Files are read as the viewer reads them, with its geometry cache (on a
+shared file system too, written by many runs at once).
 
-Exit status: 0 when every file of every dataset was read, 1 otherwise, 2 for
-wrong options.)";
+Many datasets: --jobs N measures N of them side by side, each in a process
+of its own; the table's rows stay in the order of the folders, and its bytes
+are the same for any N, in any order the datasets finish, with a cold or a
+warm cache. For a batch system's job array, --list ROOT prints the dataset
+folders under ROOT, one a line (each job measures its line with -o), and
+--merge joins the jobs' tables into one, the same bytes as one run over all
+the folders.
 
-// Reads and measures one folder's dataset; false when some file could not
-// be read. Rows go to `table`.
-bool measureFolder(const std::string& folder, std::ostream& table)
+Exit status: 0 when every file of every dataset was read; 1 when some model
+could not be read (its rows NA, the reasons on standard error); 2 for wrong
+options, an output file that cannot be written, or a refused merge; 3 when a
+FOLDER does not exist or holds no vrmlData/ (no rows for it). When more than
+one applies, the highest.)";
+
+// Reads and measures one folder's dataset on `cores` cores; rows go to
+// `table`. Returns the exit status the dataset gives.
+int measureFolder(const std::string& folder, std::ostream& table, unsigned cores, const std::string& cacheFolder)
 {
-  std::error_code error;
-  if (!fs::is_directory(folder, error))
+  const std::string problem = datasetFolderProblem(folder);
+  if (!problem.empty())
   {
-    std::cerr << "Cannot measure " << folder << ": no such folder" << std::endl;
-    return false;
-  }
-  if (!holdsModelFolder(folder))
-  {
-    std::cerr << "Cannot measure " << folder << ": it holds no vrmlData/ folder" << std::endl;
-    return false;
+    std::cerr << "Cannot measure " << folder << ": " << problem << std::endl;
+    return 3;
   }
 
   const std::vector<std::string> paths = modelPaths(folder);
   // The workers go on to make the viewer's simplified copies while the
   // figures are computed; each file's cache entry is written with its copy.
-  ModelLoader loader(paths);
+  ModelLoader loader(paths, {}, static_cast<int>(cores), cacheFolder);
   const DatasetModels models = takeModels(loader, paths, { "measure", "Measuring" });
-  const measure::DatasetFigures figures = measureModels(models);
+  const measure::DatasetFigures figures = measureModels(models, cores);
   measure::writeFiguresRows(table, datasetName(folder), figures);
   table.flush();
   // Waiting for the copies fills the geometry cache, so that the next
   // start, of this tool or the viewer, reads no file again.
-  for (const std::string& path : paths)
+  if (!cacheFolder.empty())
   {
-    loader.takeCoarse(path);
+    for (const std::string& path : paths)
+    {
+      loader.takeCoarse(path);
+    }
   }
-  return models.allRead;
+  return models.allRead ? 0 : 1;
+}
+
+// This program's own file, to run it once per dataset.
+std::string thisProgram(const char* argv0)
+{
+  std::error_code error;
+  const fs::path self = fs::read_symlink("/proc/self/exe", error);
+  return error ? std::string(argv0) : self.string();
+}
+
+int listDatasets(const std::string& root, std::ostream& out)
+{
+  std::error_code error;
+  if (!fs::is_directory(root, error))
+  {
+    std::cerr << "Cannot list " << root << ": no such folder" << std::endl;
+    return 3;
+  }
+  for (const std::string& folder : datasetFoldersUnder(root))
+  {
+    out << folder << '\n';
+  }
+  return 0;
 }
 }
 
 int main(int argc, char* argv[])
 {
   CLI::App app(description, "PexoraMeasure");
-  std::vector<std::string> folders;
-  app.add_option("FOLDER", folders, "folders that hold vrmlData/ (default: the current folder)");
+  std::vector<std::string> arguments;
+  BatchSettings settings;
+  settings.jobs = availableCores();
+  std::string output;
+  std::string listRoot;
+  bool merge = false;
+  bool noHeader = false;
+  app.add_option("FOLDER", arguments,
+    "folders that hold vrmlData/ (default: the current folder); with --merge, the tables to merge");
+  app.add_option("-j,--jobs", settings.jobs,
+       "datasets measured side by side, on as many cores (default: SLURM_CPUS_PER_TASK when set, "
+       "otherwise the number of cores)")
+    ->check(CLI::Range(1u, 1u << 16));
+  app.add_option("-o,--output", output,
+    "write the table to FILE, which appears only once it is complete (default: standard output)")
+    ->type_name("FILE");
+  app.add_option("--list", listRoot,
+    "print every dataset folder under ROOT (a folder holding vrmlData/), sorted, one a line")
+    ->type_name("ROOT");
+  app.add_flag("--merge", merge,
+    "write one table from the given tables (one per dataset, from separate runs), in their order; "
+    "refuses a table without this program's header and a dataset in two tables");
+  app.add_flag("--no-cache", settings.noCache, "neither read nor write the geometry cache");
+  // Said by a batch to the run it starts for each dataset.
+  app.add_flag("--no-header", noHeader)->group("");
   try
   {
     app.parse(argc, argv);
+    if (!listRoot.empty() && (merge || !arguments.empty()))
+    {
+      throw CLI::ExcludesError("--list takes neither FOLDER nor --merge", CLI::ExitCodes::ExcludesError);
+    }
+    if (merge && arguments.empty())
+    {
+      throw CLI::ValidationError("--merge", "needs the tables to merge");
+    }
   }
   catch (const CLI::ParseError& error)
   {
     return app.exit(error) == 0 ? 0 : 2;
   }
-  if (folders.empty())
-  {
-    folders.push_back(".");
-  }
 
-  std::cout << measure::figuresTableHeader << '\n';
-  bool allMeasured = true;
-  for (const std::string& folder : folders)
+  cleanUpOnStopSignals();
+  TableTarget target(output);
+  if (!target.problem().empty())
   {
-    allMeasured = measureFolder(folder, std::cout) && allMeasured;
+    std::cerr << target.problem() << std::endl;
+    return 2;
   }
-  std::cout.flush();
-  return allMeasured ? 0 : 1;
+  int status = 0;
+  if (!listRoot.empty())
+  {
+    status = listDatasets(listRoot, target.out());
+  }
+  else if (merge)
+  {
+    std::string why;
+    if (!mergeTables(arguments, target.out(), why))
+    {
+      std::cerr << why << std::endl;
+      return 2;
+    }
+  }
+  else
+  {
+    if (arguments.empty())
+    {
+      arguments.push_back(".");
+    }
+    if (!noHeader)
+    {
+      target.out() << measure::figuresTableHeader << '\n';
+    }
+    if (arguments.size() == 1)
+    {
+      const std::string cache = settings.noCache ? std::string() : GeometryCache::defaultFolder();
+      status = measureFolder(arguments.front(), target.out(), settings.jobs, cache);
+    }
+    else
+    {
+      settings.program = thisProgram(argv[0]);
+      status = measureBatch(arguments, settings, target.out());
+    }
+  }
+  return target.finish() ? status : 2;
 }
