@@ -38,6 +38,7 @@ trap stop_all EXIT
 
 host=$(hostname -s)
 cpus=$(nproc)
+memory=$(($(sed -n 's/^MemTotal: *\([0-9]*\) kB/\1/p' /proc/meminfo) / 1024 - 512))
 mkdir -p "$work/munge" "$work/state" "$work/spool" "$work/run" "$work/cache"
 chmod 700 "$work/munge"
 
@@ -45,7 +46,8 @@ chmod 700 "$work/munge"
 dd if=/dev/urandom bs=1 count=1024 of="$work/munge/munge.key" status=none
 chmod 400 "$work/munge/munge.key"
 munged --foreground --force --key-file="$work/munge/munge.key" --socket="$work/munge/socket" \
-  --pid-file="$work/munge/pid" --log-file="$work/munge/log" --seed-file="$work/munge/seed" &
+  --pid-file="$work/munge/pid" --log-file="$work/munge/log" --seed-file="$work/munge/seed" \
+  > "$work/munge/out" 2>&1 &
 pids+=($!)
 
 cat > "$work/slurm.conf" <<CONF
@@ -72,16 +74,16 @@ JobAcctGatherType=jobacct_gather/none
 AccountingStorageType=accounting_storage/none
 MpiDefault=none
 ReturnToService=2
-NodeName=$host NodeAddr=127.0.0.1 CPUs=$cpus State=UNKNOWN
+NodeName=$host NodeAddr=127.0.0.1 CPUs=$cpus RealMemory=$memory State=UNKNOWN
 PartitionName=check Nodes=$host Default=YES MaxTime=INFINITE State=UP
 CONF
 export SLURM_CONF=$work/slurm.conf
 
 for wait in $(seq 50); do [ -S "$work/munge/socket" ] && break; sleep 0.1; done
-slurmctld -D -f "$SLURM_CONF" &
+slurmctld -D -f "$SLURM_CONF" > "$work/run/slurmctld.out" 2>&1 &
 pids+=($!)
 sleep 1
-slurmd -D -f "$SLURM_CONF" &
+slurmd -D -f "$SLURM_CONF" > "$work/run/slurmd.out" 2>&1 &
 pids+=($!)
 for wait in $(seq 100); do
   state=$(sinfo -h -o %T 2> /dev/null || true)
@@ -97,18 +99,18 @@ export PATH=$work/bin:$PATH
 export XDG_CACHE_HOME=$work/cache # one cache that all tasks share
 cd "$work/jobs"
 merge=$("$root/docs/examples/submit-animals.sh" "$animals" 2)
-echo "Submitted the array and merge job $merge over $(wc -l < datasets.txt) animals"
+echo "Submitted: $(wc -l < datasets.txt) animals, --array=1-$(wc -l < datasets.txt)%2, merge job $merge"
 for wait in $(seq 600); do
   merge_state=$(scontrol show job "$merge" 2> /dev/null | sed -n 's/.*JobState=\([A-Z_]*\).*/\1/p')
   case "$merge_state" in COMPLETED | FAILED | CANCELLED | TIMEOUT | NODE_FAIL | OUT_OF_MEMORY) break ;; esac
   sleep 1
 done
-for job in $(scontrol show job -o | sed -n 's/^JobId=\([0-9]*\) .*JobName=\([^ ]*\).*/\1/p'); do
-  scontrol show job -o "$job" | sed -n 's/^JobId=\([0-9]*\).*ArrayTaskId=\([^ ]*\).*JobName=\([^ ]*\).*JobState=\([^ ]*\).*ExitCode=\([^ ]*\).*/  job \1 \3 task \2: \4, exit \5/p;
-    /ArrayTaskId/!s/^JobId=\([0-9]*\).*JobName=\([^ ]*\).*JobState=\([^ ]*\).*ExitCode=\([^ ]*\).*/  job \1 \2: \3, exit \4/p'
-done
+scontrol show job -o | sed -n \
+  -e 's/^JobId=\([0-9]*\) ArrayJobId=\([0-9]*\) ArrayTaskId=\([0-9]*\) .*JobName=\([^ ]*\).*JobState=\([^ ]*\).*ExitCode=\([^ ]*\).*/  job \2_\3 \4: \5, exit \6/p' \
+  -e '/ArrayJobId/!s/^JobId=\([0-9]*\) .*JobName=\([^ ]*\).*JobState=\([^ ]*\).*ExitCode=\([^ ]*\).*/  job \1 \2: \3, exit \4/p' |
+  sort -V
 echo "Merge job: ${merge_state:-unknown}"
-[ "$merge_state" = COMPLETED ] || { cat logs/* >&2 || true; exit 1; }
+[ "$merge_state" = COMPLETED ] || { tail -n 20 logs/* "$work"/run/*.log >&2 || true; exit 1; }
 
 pexora-measure --jobs 1 $(pexora-measure --list "$animals") > one-run.csv
 echo "Tables: $(ls tables | tr '\n' ' ')"
