@@ -92,7 +92,7 @@ def main():
 
         print("\none dataset, --jobs 1 --no-cache (best of "
               f"{options.runs}): triangles per volume, wall s, cpu s, largest process MiB, tree MiB, "
-              "wall / (n log2 n) against the smallest")
+              "wall and cpu / (n log2 n) against the smallest")
         base = None
         for size in sizes:
             folder = os.path.join(scratch, f"size-{size}")
@@ -105,10 +105,10 @@ def main():
             wall, cpu, largest, tree, _ = best_run([measure, "--jobs", "1", "--no-cache", folder], env, scratch,
                                                    options.runs)
             n = triangles / 2
-            cost = wall / (n * math.log2(n))
+            cost = (wall / (n * math.log2(n)), cpu / (n * math.log2(n)))
             base = base or cost
             print(f"  {size:>8} ({triangles / 2:.0f} made)  {wall:7.2f}  {cpu:7.2f}  {largest:7.0f}  {tree:7.0f}"
-                  f"  {cost / base:5.2f}")
+                  f"  {cost[0] / base[0]:5.2f}  {cost[1] / base[1]:5.2f}")
             sys.stdout.flush()
 
         reference = os.path.join(scratch, f"size-{sizes[0]}", "vrmlData")
@@ -127,7 +127,7 @@ def main():
             walls[jobs] = wall
             print(f"  --jobs {jobs}  {wall:7.2f}  {cpu:7.2f}  {largest:7.0f}  {tree:7.0f}")
             sys.stdout.flush()
-        print(f"  --jobs 2 / --jobs 1: {walls[2] / walls[1]:.2f}")
+        print(f"  --jobs 2 / --jobs 1 (wall): {walls[2] / walls[1]:.2f}")
     with open("/proc/loadavg") as load:
         print(f"\nload {' '.join(load.read().split()[:3])} at the end")
 

@@ -39,7 +39,7 @@ struct Dataset
 class ProgressLine
 {
 public:
-  ProgressLine(std::size_t total)
+  explicit ProgressLine(std::size_t total)
     : On(total > 1 && isatty(STDERR_FILENO))
     , Total(total)
   {

@@ -149,7 +149,7 @@ int main(int argc, char* argv[])
   app.add_option("-j,--jobs", settings.jobs,
        "datasets measured side by side, on as many cores (default: SLURM_CPUS_PER_TASK when set, "
        "otherwise the number of cores)")
-    ->check(CLI::Range(1u, 1u << 16));
+    ->check(CLI::Range(1u, 4096u));
   app.add_option("-o,--output", output,
     "write the table to FILE, which appears only once it is complete (default: standard output)")
     ->type_name("FILE");
