@@ -171,6 +171,27 @@ def case_stopped(tool, unused_root, reference, unused_snakefile):
         check(sorted(os.listdir(work)) == ["a", "b", "c", "figures.csv"], f"left {os.listdir(work)}")
 
 
+def case_cores_from_slurm(tool, unused_root, reference, unused_snakefile):
+    """Without --jobs, as many datasets at once as SLURM_CPUS_PER_TASK says;
+    --jobs goes before it."""
+    with tempfile.TemporaryDirectory() as work:
+        for name in ("a", "b", "c"):
+            os.makedirs(os.path.join(work, name))
+            os.symlink(os.path.join(reference, "vrmlData"), os.path.join(work, name, "vrmlData"))
+        for slurm, options, expected in (("1", [], 1), ("2", [], 2), ("1", ["--jobs", "2"], 2)):
+            env = environment(work)
+            env["SLURM_CPUS_PER_TASK"] = slurm
+            process = subprocess.Popen([tool, "--no-cache", *options, "a", "b", "c"], cwd=work,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+            most = 0
+            while process.poll() is None:
+                most = max(most, len(children_of(process.pid)))
+                time.sleep(0.01)
+            check(process.returncode == 0, f"SLURM_CPUS_PER_TASK={slurm} {options}: status {process.returncode}")
+            check(most == expected, f"SLURM_CPUS_PER_TASK={slurm} {options}: {most} datasets at once, "
+                                    f"not {expected}")
+
+
 def case_list(tool, unused_root, unused_reference, unused_snakefile):
     """--list: every dataset folder under the root, sorted, one a line."""
     with tempfile.TemporaryDirectory() as work:
@@ -346,6 +367,7 @@ def case_snakemake(tool, root, unused_reference, snakefile):
 
 
 CASES = {"same_bytes": case_same_bytes, "shared_cache": case_shared_cache, "stopped": case_stopped,
+         "cores_from_slurm": case_cores_from_slurm,
          "list": case_list, "merge_refused": case_merge_refused, "statuses": case_statuses,
          "progress": case_progress, "gnu_parallel": case_gnu_parallel, "snakemake": case_snakemake}
 
