@@ -20,13 +20,16 @@ import tempfile
 import time
 
 from measure_process import fixture_folder, read_table
-from process_support import check, program_environment
+from process_support import check
 
 HEADER = "dataset,subject,figure,value,unit\n"
 
 
 def environment(cache):
-    env = program_environment()
+    # As measure_process.py runs it: PexoraMeasure loads no GL driver, and
+    # the engines below must not get the sanitizer build's preloaded one.
+    env = dict(os.environ)
+    env.pop("LD_PRELOAD", None)
     env.pop("DISPLAY", None)  # measuring needs no X display
     env.pop("SLURM_CPUS_PER_TASK", None)
     env["XDG_CACHE_HOME"] = cache
