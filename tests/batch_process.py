@@ -71,8 +71,23 @@ def case_same_bytes(tool, root, unused_reference, unused_snakefile):
         check(list(tables) == [os.path.basename(f) for f in folders], f"datasets {list(tables)}")
         dice = {tables[name][("deprived vs control", "dice")] for name in tables}
         check(len(dice) == len(folders), f"the datasets do not differ: Dice {dice}")
-        for options in (["--jobs", "2"], ["--jobs", "4"], ["--jobs", "3", "--no-cache"], ["-j", "1"]):
+        for options in (["--jobs", "2"], ["--jobs", "3", "--no-cache"], ["-j", "1"]):
             same(one_run(tool, folders, cache, options), expected, " ".join(options))
+        # Side by side, the first animal (the largest) ends after the others.
+        process = subprocess.Popen([tool, "--jobs", "4", "--no-cache", *folders], stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, text=True, env=environment(cache))
+        folder_of, ends = {}, []
+        while process.poll() is None:
+            running = children_of(process.pid)
+            for child in running:
+                if child not in folder_of and measured_folder(child):
+                    folder_of[child] = measured_folder(child)
+            ends += [folder_of[c] for c in folder_of if c not in running and folder_of[c] not in ends]
+            time.sleep(0.005)
+        out, err = process.communicate()
+        check(process.returncode == 0 and err == "", f"--jobs 4: status {process.returncode}, {err!r}")
+        check(ends and ends[0] != folders[0], f"the first animal did not end after another: {ends}")
+        same(out, expected, "--jobs 4, the first animal ending last")
         with tempfile.TemporaryDirectory() as work:
             singles = []
             for k, folder in enumerate(folders):
@@ -113,6 +128,17 @@ def children_of(pid):
             return [int(child) for child in listed.read().split()]
     except OSError:
         return []
+
+
+def measured_folder(pid):
+    """The folder a measuring process started by a batch measures; None
+    before it runs the program (a fork still holds the batch's words)."""
+    try:
+        with open(f"/proc/{pid}/cmdline") as line:
+            words = line.read().split("\0")[:-1]
+    except OSError:
+        return None
+    return words[-1] if "--no-header" in words else None
 
 
 def ended(pid):
@@ -172,6 +198,30 @@ def case_stopped(tool, unused_root, reference, unused_snakefile):
             datasets = list(read_table(table.read()))
         check(datasets == ["a", "b", "c"], f"datasets {datasets}")
         check(sorted(os.listdir(work)) == ["a", "b", "c", "figures.csv"], f"left {os.listdir(work)}")
+
+
+def case_child_killed(tool, unused_root, reference, unused_snakefile):
+    """A dataset's measuring process killed from outside: one line naming the
+    folder, no rows of it, the others' rows, status 1."""
+    with tempfile.TemporaryDirectory() as work:
+        for name in ("a", "b", "c"):
+            os.makedirs(os.path.join(work, name))
+            os.symlink(os.path.join(reference, "vrmlData"), os.path.join(work, name, "vrmlData"))
+        process = subprocess.Popen([tool, "--no-cache", "--jobs", "2", "a", "b", "c"], cwd=work,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=environment(work))
+        deadline = time.time() + 120
+        first = None
+        while time.time() < deadline and process.poll() is None and first is None:
+            for child in children_of(process.pid):
+                if measured_folder(child) == "a":
+                    first = child
+            time.sleep(0.01)
+        check(first is not None, "no measuring process for a")
+        os.kill(first, signal.SIGKILL)
+        out, err = process.communicate(timeout=300)
+        check(process.returncode == 1, f"status {process.returncode}")
+        check(err == "Cannot measure a: its measuring process was ended by signal 9 (Killed)\n", f"stderr {err!r}")
+        check(list(read_table(out)) == ["b", "c"], "datasets")
 
 
 def case_cores_from_slurm(tool, unused_root, reference, unused_snakefile):
@@ -370,7 +420,7 @@ def case_snakemake(tool, root, unused_reference, snakefile):
 
 
 CASES = {"same_bytes": case_same_bytes, "shared_cache": case_shared_cache, "stopped": case_stopped,
-         "cores_from_slurm": case_cores_from_slurm,
+         "cores_from_slurm": case_cores_from_slurm, "child_killed": case_child_killed,
          "list": case_list, "merge_refused": case_merge_refused, "statuses": case_statuses,
          "progress": case_progress, "gnu_parallel": case_gnu_parallel, "snakemake": case_snakemake}
 
