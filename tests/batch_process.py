@@ -61,6 +61,11 @@ def same(actual, expected, what):
                      f"(actual, expected) {differing[:3]}")
 
 
+def digits(number):
+    """Significant digits of a number as text."""
+    return len(number.lower().split("e")[0].lstrip("-").replace(".", "").strip("0"))
+
+
 def case_same_bytes(tool, root, unused_reference, unused_snakefile):
     """Any number of jobs, a cold, warm or no cache, run after run, one job per
     dataset merged: the same bytes."""
@@ -69,6 +74,10 @@ def case_same_bytes(tool, root, unused_reference, unused_snakefile):
         expected = one_run(tool, folders, cache, ["--jobs", "1"])  # cold
         tables = read_table(expected)
         check(list(tables) == [os.path.basename(f) for f in folders], f"datasets {list(tables)}")
+        for row in list(csv.reader(io.StringIO(expected)))[1:]:
+            if row[3] != "NA":
+                # The shortest digits that read back to the same double, as Python's repr finds them.
+                check(digits(row[3]) <= digits(repr(float(row[3]))), f"{row[3]} is longer than {float(row[3])!r}")
         dice = {tables[name][("deprived vs control", "dice")] for name in tables}
         check(len(dice) == len(folders), f"the datasets do not differ: Dice {dice}")
         for options in (["--jobs", "2"], ["--jobs", "3", "--no-cache"], ["-j", "1"]):
