@@ -113,7 +113,7 @@ echo "Merge job: ${merge_state:-unknown}"
 [ "$merge_state" = COMPLETED ] || { tail -n 20 logs/* "$work"/run/*.log >&2 || true; exit 1; }
 
 pexora-measure --jobs 1 $(pexora-measure --list "$animals") > one-run.csv
-echo "Tables: $(ls tables | tr '\n' ' ')"
+echo "Tables: $(ls tables | xargs)"
 echo "Merged table: $(wc -l < figures.csv) lines, $(wc -c < figures.csv) bytes, sha256 $(sha256sum < figures.csv | cut -c1-16)"
 echo "One run:      $(wc -l < one-run.csv) lines, $(wc -c < one-run.csv) bytes, sha256 $(sha256sum < one-run.csv | cut -c1-16)"
 if cmp -s figures.csv one-run.csv; then
