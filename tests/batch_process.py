@@ -200,6 +200,26 @@ def case_stopped(tool, unused_root, reference, unused_snakefile):
                     os.remove(os.path.join(work, name))
             else:
                 check(not left, f"{stop.name} left {left}")
+        # One dataset, measured in the process itself, while its readers run.
+        process = subprocess.Popen([tool, "--no-cache", "-o", target, "a"], cwd=work, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, env=environment(cache))
+        deadline = time.time() + 300
+        while time.time() < deadline and process.poll() is None and not (
+                children_of(process.pid) and [n for n in os.listdir(work) if n.startswith(".figures.csv.")]):
+            time.sleep(0.01)
+        running = children_of(process.pid)
+        check(process.poll() is None and running, "one dataset: the run ended before it was stopped")
+        process.send_signal(signal.SIGTERM)
+        process.communicate(timeout=60)
+        check(process.returncode == -signal.SIGTERM, f"one dataset: status {process.returncode}")
+        with open(target) as kept:
+            check(kept.read() == "the last table\n", "one dataset: the target changed")
+        check(not [n for n in os.listdir(work) if n.startswith(".")], "one dataset: a temporary was left")
+        deadline = time.time() + 30
+        while time.time() < deadline and not all(ended(child) for child in running):
+            time.sleep(0.1)
+        check(all(ended(child) for child in running), "one dataset: its readers still run")
+
         done = run(command, cache, cwd=work)
         check(done.returncode == 0 and done.stdout == "" and done.stderr == "",
               f"status {done.returncode}, {done.stderr!r}")
