@@ -4,7 +4,10 @@
 # Without a display the suite runs under Xvfb.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages
+# The scene page's tests drive Debian's headless Chromium with node; the
+# page's npm packages come from its lock file.
+install_packages nodejs npm chromium-headless-shell
+(cd "$PEXORA_ROOT/page" && npm ci --no-audit --no-fund)
 
 run_suite() {
   local dir=$1

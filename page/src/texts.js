@@ -62,6 +62,8 @@ export class Texts {
     });
 
     this.missing = textElement(doc, 'pexora-missing', missingLine(scene.missing || []));
+    // The reasons, one a line, where the pointer rests on the line.
+    this.missing.title = (scene.missing || []).map((m) => m.reason || m.file).join('\n');
     this.missing.style.left = `${100 * hintAt[0]}%`;
     this.missing.style.top = '28px';
     this.missing.hidden = !(scene.missing || []).length;
@@ -121,5 +123,5 @@ export function missingLine(missing) {
   if (!missing.length) {
     return '';
   }
-  return `Not shown: ${missing.map((m) => (m.reason ? `${m.file} (${m.reason})` : m.file)).join('; ')}`;
+  return `Not shown (unreadable or without faces): ${missing.map((m) => m.file).join(', ')}`;
 }

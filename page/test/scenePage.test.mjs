@@ -14,6 +14,7 @@ import { setting } from './support/setting.mjs';
 import { writePage } from './support/pageWriter.mjs';
 import { launchBrowser, openPage } from './support/browser.mjs';
 import { decodePng, countClasses } from './support/pixels.mjs';
+import { viewerSnapshots } from './support/snapshots.mjs';
 
 // Measured on the reference data (viewer, page): the pink barrels within
 // 0.6%, green and red within 5% where the two translucent volumes overlap
@@ -36,8 +37,7 @@ before(() => {
   scratch = mkdtempSync(join(tmpdir(), 'pexora-scene-page-'));
   const reference = setting('PEXORA_REFERENCE_DIR');
   snapshots = join(scratch, 'snapshots');
-  const snap = spawnSync(setting('PEXORA_SNAPSHOT'), [snapshots], { cwd: reference, encoding: 'utf8' });
-  assert.equal(snap.status, 0, `PexoraSnapshot: ${snap.stderr}`);
+  viewerSnapshots(reference, snapshots);
   referencePage = join(scratch, 'reference.html');
   const written = writePage(setting('PEXORA_EXPORT'), reference, referencePage, 3);
   assert.equal(written.status, 0, written.stderr);
