@@ -1,13 +1,16 @@
-// The page's input: keys (h, m, t, space), the middle button, six buttons
-// for touch screens, and the name of the model under a resting pointer.
+// The page's input: keys (h, m, t, space), the middle button, a button a
+// display mode and one a key for touch screens, and the name of the model under a resting pointer.
 // Every change of state goes through one function the page gives.
 import * as THREE from 'three';
 
 // As the viewer: a pointer at rest this long gets the name under it.
 const restMilliseconds = 400;
 
-const buttons = [
-  { text: 'mode', title: 'next display mode (space)', action: 'mode' },
+// One button a display mode, as the middle button steps through them; then
+// the keys' own buttons.
+const modeButtons = [0, 1, 2, 3, 4, 5].map((mode) => ({
+  text: String(mode), title: `display mode ${mode} (space: the next)`, action: `mode${mode}` }));
+const keyButtons = [
   { text: 'top', title: 'top view; again: the start view (t)', action: 'top' },
   { text: 'help', title: 'help (h)', action: 'help' },
   { text: 'figures', title: 'figures (m)', action: 'figures' },
@@ -18,7 +21,7 @@ const buttons = [
 const keys = { h: 'help', m: 'figures', t: 'top', ' ': 'mode' };
 
 export class Desk {
-  // act(action): 'mode', 'top', 'help', 'figures', 'zoomIn', 'zoomOut'.
+  // act(action): 'mode' (the next), 'mode0' to 'mode5', 'top', 'help', 'figures', 'zoomIn', 'zoomOut'.
   // nameAt(x, y): the name under a window point, or ''.
   constructor(doc, canvas, overlay, texts, act, nameAt) {
     this.texts = texts;
@@ -26,18 +29,23 @@ export class Desk {
     this.timer = 0;
     this.held = false;
 
-    const row = doc.createElement('div');
-    row.className = 'pexora-buttons';
-    for (const b of buttons) {
-      const button = doc.createElement('button');
-      button.type = 'button';
-      button.textContent = b.text;
-      button.title = b.title;
-      button.dataset.action = b.action;
-      button.addEventListener('click', () => act(b.action));
-      row.appendChild(button);
+    const column = doc.createElement('div');
+    column.className = 'pexora-buttons';
+    for (const buttons of [modeButtons, keyButtons]) {
+      const row = doc.createElement('div');
+      row.className = 'pexora-button-row';
+      for (const b of buttons) {
+        const button = doc.createElement('button');
+        button.type = 'button';
+        button.textContent = b.text;
+        button.title = b.title;
+        button.dataset.action = b.action;
+        button.addEventListener('click', () => act(b.action));
+        row.appendChild(button);
+      }
+      column.appendChild(row);
     }
-    overlay.appendChild(row);
+    overlay.appendChild(column);
 
     doc.addEventListener('keydown', (event) => {
       if (event.ctrlKey || event.altKey || event.metaKey) {

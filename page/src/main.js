@@ -88,6 +88,9 @@ async function start(doc) {
     zoomIn: () => zoom(zoomStep),
     zoomOut: () => zoom(1 / zoomStep),
   };
+  scene.modes.forEach((_, mode) => {
+    actions[`mode${mode}`] = () => apply({ ...state, mode });
+  });
   let pickName = () => '';
   new Desk(doc, canvas, overlay, texts, (action) => actions[action](), (x, y) => pickName(x, y));
   window.addEventListener('hashchange', () => apply(withFragment(state, scene.modes.length, window.location.hash), true));

@@ -18,9 +18,10 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff; }
   max-width: 98vw; max-height: 96vh; overflow: auto; pointer-events: auto; user-select: text; cursor: text; }
 .pexora-help { font-size: 16px; }
 .pexora-figures { font-size: 14px; }
-.pexora-buttons { position: absolute; right: 4px; top: 4px; display: flex; flex-direction: column; gap: 3px; pointer-events: auto; }
+.pexora-buttons { position: absolute; right: 4px; top: 4px; display: flex; flex-direction: column; align-items: flex-end; gap: 3px; pointer-events: auto; }
+.pexora-button-row { display: flex; gap: 3px; }
 .pexora-buttons button { font: 10px Arial, Helvetica, sans-serif; color: #444; background: rgba(224, 224, 224, 0.85);
-  border: 1px solid #aaa; border-radius: 3px; padding: 2px 4px; min-width: 34px; cursor: pointer; }
+  border: 1px solid #aaa; border-radius: 3px; padding: 2px 4px; min-width: 20px; cursor: pointer; }
 `;
 
 export function addStyle(doc) {

@@ -199,6 +199,16 @@ const cases = [
       assertLikeViewer(countClasses(await shot(page)), countClasses(viewer), 'mode 0 after the steps');
     },
   },
+  {
+    name: 'a tap on a mode\'s button shows that mode',
+    async run(page) {
+      await goTo(page, '#mode=0&view=start&panel=none');
+      await page.click('button[data-action="mode5"]');
+      assert.equal(await modeText(page), modeLabels[5]);
+      const viewer = decodePng(readFileSync(join(snapshots, 'mode-5.png')));
+      assertLikeViewer(countClasses(await shot(page)), countClasses(viewer), 'mode 5 from its button');
+    },
+  },
 ];
 
 test('the reference scene page', async (t) => {
