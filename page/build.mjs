@@ -3,12 +3,19 @@
 // embeds in a <script> element. Usage: node build.mjs [OUTPUT] (default
 // dist/pexora-page.js). The same lock file gives the same bytes.
 import { build } from 'esbuild';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const output = resolve(process.argv[2] ?? resolve(here, 'dist/pexora-page.js'));
+
+// The page carries three's whole licence, as its terms ask of a copy.
+const threeLicence = readFileSync(resolve(here, 'node_modules/three/LICENSE'), 'utf8').trim();
+if (threeLicence.includes('*/')) {
+  console.error("build: three's licence text would end its comment");
+  process.exit(1);
+}
 
 const result = await build({
   entryPoints: [resolve(here, 'src/main.js')],
@@ -19,6 +26,7 @@ const result = await build({
   platform: 'browser',
   // three's MIT licence comment stays, once, at the end.
   legalComments: 'eof',
+  footer: { js: `/*! three.js (https://threejs.org), bundled in this page:\n\n${threeLicence}\n*/` },
   charset: 'utf8',
   write: false,
   logLevel: 'warning',
@@ -33,7 +41,7 @@ for (const forbidden of ['</script', '<!--', '<script']) {
     process.exit(1);
   }
 }
-if (!text.includes('SPDX-License-Identifier: MIT')) {
+if (!text.includes('SPDX-License-Identifier: MIT') || !text.includes('Permission is hereby granted')) {
   console.error("build: three's licence comment is missing from the bundle");
   process.exit(1);
 }
