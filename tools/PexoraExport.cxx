@@ -1,12 +1,14 @@
-// PexoraExport: the dataset in a folder as a file other programs read, for
-// people without Pexora. Today a binary glTF model (--glb). The models are
-// read as the viewer reads them; problems go to standard error, one line
-// each, naming the file.
+// PexoraExport: the dataset in a folder as files for people without Pexora:
+// a web page (--page) and a binary glTF model (--glb). The models are read as
+// the viewer reads them; problems go to standard error, one line each,
+// naming the file.
 #include "DatasetFolder.h"
 #include "DatasetModels.h"
 #include "DisplayModeTable.h"
 #include "ModelTable.h"
+#include "FiguresText.h"
 #include "SceneModel.h"
+#include "ScenePage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -36,6 +38,13 @@ read.
                 in um under a root node that scales them to metres (glTF's
                 unit); each model's volume, area and centroid in its node's
                 extras.
+
+--page FILE.html  one self-contained web page of the scene, as the viewer
+                shows it in display mode --mode from its start camera: turn,
+                zoom, step the modes, the top view, the figures and the names
+                under the pointer, in any current browser, with no network
+                and nothing else installed. Names and texts reach the page as
+                text only.
 
 Needs no X display. A file is written under a temporary name beside it and
 renamed when complete: a failure leaves no file.
@@ -82,6 +91,49 @@ bool writeWhole(const fs::path& target, const std::string& bytes)
   }
   return true;
 }
+
+// Writes one output; its bytes are empty when no model has a face.
+bool writeOutput(const std::string& target, const char* what, const std::string& bytes, const std::string& folder)
+{
+  if (bytes.empty())
+  {
+    std::cerr << "Cannot write " << target << ": no model of " << folder << " has a face" << std::endl;
+    return false;
+  }
+  if (!writeWhole(target, bytes))
+  {
+    return false;
+  }
+  std::cout << "Saved " << what << ":" << target << std::endl;
+  return true;
+}
+
+bool hasFaces(vtkPolyData* geometry)
+{
+  return geometry && geometry->GetNumberOfPolys() > 0;
+}
+
+// The page opens as the viewer starts: the start camera, no panel.
+PageState pageState(const std::string& folder, int mode, const DatasetModels& models,
+  const measure::DatasetFigures& figures)
+{
+  PageState state;
+  state.dataset = datasetName(folder);
+  state.mode = mode;
+  state.figures = figuresText(figures);
+  for (std::size_t m = 0; m < modelTable.size(); ++m)
+  {
+    const bool shown = hasFaces(models.geometry[m]);
+    state.shown.push_back(shown);
+    if (!shown)
+    {
+      const std::string& problem = models.problems[m];
+      state.missing.push_back({ modelPath(".", modelTable[m]),
+        problem.empty() ? "it holds no faces, only points or lines" : problem });
+    }
+  }
+  return state;
+}
 }
 
 int main(int argc, char* argv[])
@@ -89,10 +141,12 @@ int main(int argc, char* argv[])
   CLI::App app(description, "PexoraExport");
   std::string folder = ".";
   std::string glb;
+  std::string page;
   int mode = 3;
   app.add_option("FOLDER", folder, "the folder that holds vrmlData/ (default: the current folder)");
+  app.add_option("--page", page, "write a web page of the scene to this file");
   app.add_option("--glb", glb, "write a binary glTF model of the scene to this file");
-  app.add_option("--mode", mode, "the display mode whose opacities the model takes")
+  app.add_option("--mode", mode, "the display mode whose opacities the page and the model take")
     ->check(CLI::Range(0, static_cast<int>(displayModes.size()) - 1))
     ->default_val(3);
   try
@@ -103,9 +157,10 @@ int main(int argc, char* argv[])
   {
     return app.exit(error) == 0 ? 0 : 2;
   }
-  if (glb.empty())
+  if (glb.empty() && page.empty())
   {
-    std::cerr << "PexoraExport: nothing to write; give --glb FILE.glb (see --help)" << std::endl;
+    std::cerr << "PexoraExport: nothing to write; give --page FILE.html or --glb FILE.glb (see --help)"
+              << std::endl;
     return 2;
   }
   std::error_code error;
@@ -147,16 +202,17 @@ int main(int argc, char* argv[])
     }
     exported.push_back({ &model, models.geometry[m], opacity, modelFigures });
   }
-  const std::string bytes = sceneModelGlb(datasetName(folder), exported);
-  if (bytes.empty())
+  bool written = true;
+  if (!glb.empty())
   {
-    std::cerr << "Cannot write " << glb << ": no model of " << folder << " has a face" << std::endl;
-    return 1;
+    written = writeOutput(glb, "model", sceneModelGlb(datasetName(folder), exported), folder) && written;
   }
-  if (!writeWhole(glb, bytes))
+  if (!page.empty())
   {
-    return 1;
+    const std::string quantized = sceneModelGlb(datasetName(folder), exported, GlbPositions::Quantized);
+    const std::string bytes =
+      quantized.empty() ? std::string() : scenePage(pageState(folder, mode, models, figures), quantized);
+    written = writeOutput(page, "page", bytes, folder) && written;
   }
-  std::cout << "Saved model:" << glb << std::endl;
-  return models.allRead ? 0 : 1;
+  return written && models.allRead ? 0 : 1;
 }
