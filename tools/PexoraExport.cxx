@@ -6,11 +6,14 @@
 #include "DatasetModels.h"
 #include "DisplayModeTable.h"
 #include "ModelTable.h"
+#include "MovieCommand.h"
 #include "SceneModel.h"
 
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -36,8 +39,14 @@ read.
                 in um under a root node that scales them to metres (glTF's
                 unit); each model's volume, area and centroid in its node's
                 extras.
+--movie FILE.mp4  a movie (H.264 in MP4) of the scene in display mode
+                --mode, turning once around the field's vertical axis from
+                the viewer's start camera, as a seamless loop: --seconds
+                long (8) at --fps frames a second (30), --size pixels square
+                (800, even). Needs ffmpeg and an X display (xvfb-run -a
+                will do); every frame is a full-quality still frame.
 
-Needs no X display. A file is written under a temporary name beside it and
+The model needs no X display. A file is written under a temporary name beside it and
 renamed when complete: a failure leaves no file.
 
 Exit status: 0 when every file was read and every output written, 1 when
@@ -92,7 +101,9 @@ int main(int argc, char* argv[])
   int mode = 3;
   app.add_option("FOLDER", folder, "the folder that holds vrmlData/ (default: the current folder)");
   app.add_option("--glb", glb, "write a binary glTF model of the scene to this file");
-  app.add_option("--mode", mode, "the display mode whose opacities the model takes")
+  pexora::MovieRequest movie;
+  pexora::addMovieOptions(app, movie);
+  app.add_option("--mode", mode, "the display mode whose opacities the model and the movie take")
     ->check(CLI::Range(0, static_cast<int>(displayModes.size()) - 1))
     ->default_val(3);
   try
@@ -103,9 +114,10 @@ int main(int argc, char* argv[])
   {
     return app.exit(error) == 0 ? 0 : 2;
   }
-  if (glb.empty())
+  if (glb.empty() && movie.file.empty())
   {
-    std::cerr << "PexoraExport: nothing to write; give --glb FILE.glb (see --help)" << std::endl;
+    std::cerr << "PexoraExport: nothing to write; give --glb FILE.glb or --movie FILE.mp4 (see --help)"
+              << std::endl;
     return 2;
   }
   std::error_code error;
@@ -118,6 +130,16 @@ int main(int argc, char* argv[])
   {
     std::cerr << "Cannot export " << folder << ": it holds no vrmlData/ folder" << std::endl;
     return 3;
+  }
+
+  int status = 0;
+  if (!movie.file.empty())
+  {
+    status = pexora::writeMovie(folder, movie, mode);
+    if (glb.empty())
+    {
+      return status;
+    }
   }
 
   const std::vector<std::string> paths = modelPaths(folder);
@@ -158,5 +180,5 @@ int main(int argc, char* argv[])
     return 1;
   }
   std::cout << "Saved model:" << glb << std::endl;
-  return models.allRead ? 0 : 1;
+  return std::max(status, models.allRead ? 0 : 1);
 }
