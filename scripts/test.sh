@@ -4,7 +4,8 @@
 # Without a display the suite runs under Xvfb.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages
+# ffmpeg: the movie tests encode and decode with it.
+install_packages ffmpeg
 
 run_suite() {
   local dir=$1
