@@ -5,6 +5,7 @@ Usage: movie_process.py CASE PEXORA_EXPORT PEXORA_SNAPSHOT SMALL_DATASET
 Needs an X display (Xvfb) and Debian's ffmpeg.
 """
 import os
+import pty
 import signal
 import subprocess
 import sys
@@ -164,9 +165,37 @@ def case_interrupted(export, dataset, number):
         check(not encoders, f"ffmpeg still runs: {encoders}")
 
 
+def case_terminal(export, dataset):
+    """On a terminal, standard error counts the frames on one line, rewritten in place and ended."""
+    with tempfile.TemporaryDirectory() as folder:
+        controller, terminal = pty.openpty()
+        process = subprocess.Popen([export, dataset, "--movie", "out.mp4", "--seconds", "0.5", "--fps", "6",
+                                    "--size", "200"], cwd=folder, stdout=subprocess.PIPE, stderr=terminal,
+                                   env=environment(folder, ""))
+        os.close(terminal)
+        seen = b""
+        while True:
+            try:
+                chunk = os.read(controller, 4096)
+            except OSError:  # the terminal's last writer is gone
+                break
+            if not chunk:
+                break
+            seen += chunk
+        os.close(controller)
+        out, _ = process.communicate(timeout=60)
+        check(process.returncode == 0, f"status {process.returncode}, terminal {seen!r}")
+        check(out == b"Saved movie:out.mp4\n", f"stdout {out!r}")
+        # The terminal turns each newline into CR LF.
+        expected = b"".join(b"\rframe %d of 3" % n for n in (1, 2, 3)) + b"\r\n"
+        check(seen == expected, f"terminal showed {seen!r}")
+
+
 if __name__ == "__main__":
     name, export, snapshot_tool, dataset = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
-    if name in ("interrupted", "terminated"):
+    if name == "terminal":
+        case_terminal(export, dataset)
+    elif name in ("interrupted", "terminated"):
         case_interrupted(export, dataset, signal.SIGINT if name == "interrupted" else signal.SIGTERM)
     else:
         case(name, export, snapshot_tool, dataset)
