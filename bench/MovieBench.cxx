@@ -7,12 +7,13 @@
 //   encoded    a movie frame with Debian's ffmpeg encoding H.264, which
 //              shares the processors with the renderer
 // Each movie's figure includes starting and finishing its encoder. The three
-// run in turn, twice over, so that others' load on the machine falls on all
+// run in turn, round after round, so that others' load on the machine falls on all
 // of them. Run from bin/ beside vrmlData/, or give a dataset folder, with an
 // X display. Mesa's shader cache is as the environment leaves it (warm after
-// the first run). Nothing is asserted: it prints figures.
+// the first run). Each round's figures are printed, then the median of each
+// way over the rounds. Nothing is asserted: it prints figures.
 //
-// Usage: MovieBench [FOLDER] [--frames N]
+// Usage: MovieBench [FOLDER] [--frames N] [--rounds N]
 #include "FfmpegPipe.h"
 #include "Scene.h"
 #include "Stopwatch.h"
@@ -23,6 +24,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -97,6 +100,25 @@ Cost movieFrames(pexora::Scene& scene, int frames, const std::string& encoder, c
   return cost;
 }
 
+double median(std::vector<double> values)
+{
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+Cost median(const std::vector<Cost>& costs)
+{
+  std::vector<double> seconds, cpu, child;
+  for (const Cost& cost : costs)
+  {
+    seconds.push_back(cost.seconds);
+    cpu.push_back(cost.cpuSeconds);
+    child.push_back(cost.childSeconds);
+  }
+  return { median(seconds), median(cpu), median(child) };
+}
+
 void print(const char* way, const Cost& cost, const Cost& still)
 {
   std::printf("  %-8s %7.1f ms a frame (%+6.1f%% against still), %7.1f ms processor time, encoder %6.1f ms\n",
@@ -109,6 +131,7 @@ int main(int argc, char* argv[])
 {
   std::string folder = ".";
   int frames = 60;
+  int rounds = 3;
   for (int i = 1; i < argc; ++i)
   {
     const std::string argument = argv[i];
@@ -116,20 +139,24 @@ int main(int argc, char* argv[])
     {
       frames = std::atoi(argv[++i]);
     }
+    else if (argument == "--rounds" && i + 1 < argc)
+    {
+      rounds = std::atoi(argv[++i]);
+    }
     else if (!argument.empty() && argument[0] != '-')
     {
       folder = argument;
     }
     else
     {
-      std::cerr << "Usage: MovieBench [FOLDER] [--frames N]" << std::endl;
+      std::cerr << "Usage: MovieBench [FOLDER] [--frames N] [--rounds N]" << std::endl;
       return 2;
     }
   }
   const std::string ffmpeg = pexora::findOnPath("ffmpeg");
-  if (ffmpeg.empty() || frames < 1)
+  if (ffmpeg.empty() || frames < 1 || rounds < 1)
   {
-    std::cerr << "MovieBench: needs ffmpeg on PATH and at least one frame" << std::endl;
+    std::cerr << "MovieBench: needs ffmpeg on PATH, a frame and a round at least" << std::endl;
     return 2;
   }
   const fs::path scratch = fs::temp_directory_path() / ("pexora-movie-bench-" + std::to_string(getpid()));
@@ -153,16 +180,22 @@ int main(int argc, char* argv[])
 
   std::printf("Movie frames against still frames, %s, mode 3, 800 x 800, %d frames a way\n",
     fs::current_path().c_str(), frames);
-  for (int round = 1; round <= 2; ++round)
+  std::vector<Cost> still, piped, encoded;
+  for (int round = 1; round <= rounds; ++round)
   {
-    const Cost still = stillFrames(scene, frames);
-    const Cost piped = movieFrames(scene, frames, discard.string(), scratch / "piped.mp4");
-    const Cost encoded = movieFrames(scene, frames, ffmpeg, scratch / "encoded.mp4");
+    still.push_back(stillFrames(scene, frames));
+    piped.push_back(movieFrames(scene, frames, discard.string(), scratch / "piped.mp4"));
+    encoded.push_back(movieFrames(scene, frames, ffmpeg, scratch / "encoded.mp4"));
     std::printf("Round %d:\n", round);
-    print("still", still, still);
-    print("piped", piped, still);
-    print("encoded", encoded, still);
+    print("still", still.back(), still.back());
+    print("piped", piped.back(), still.back());
+    print("encoded", encoded.back(), still.back());
+    std::fflush(stdout);
   }
+  std::printf("Median of %d rounds:\n", rounds);
+  print("still", median(still), median(still));
+  print("piped", median(piped), median(still));
+  print("encoded", median(encoded), median(still));
   fs::remove_all(scratch);
   return 0;
 }

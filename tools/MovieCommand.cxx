@@ -145,7 +145,6 @@ int writeMovie(const std::string& folder, const MovieRequest& request, int mode)
     Scene scene = buildQuietScene();
     allRead = everyModelRead(scene);
     scene.window->SetOffScreenRendering(1);
-    showDisplayMode(scene, mode);
     showFirstFrame(scene);
     outcome = recordTurntable(scene, settings, ffmpeg, target, isatty(STDERR_FILENO) == 1);
   }

@@ -113,6 +113,37 @@ private:
   vtkNew<vtkWindowToImageFilter> Grabber;
   vtkNew<vtkImageResize> Resize;
 };
+
+// Renders the frames into the encoder until all are in, the encoder stops
+// reading or a signal comes; the camera is back at the start afterwards.
+void feedFrames(Scene& scene, int size, int frames, FfmpegPipe& encoder, bool progress)
+{
+  vtkRenderer* renderer = scene.renderer;
+  vtkCamera* camera = renderer->GetActiveCamera();
+  const CameraStart start = cameraStart(camera);
+  FrameGrabber grabber(scene.window, size);
+  const std::size_t frameBytes = static_cast<std::size_t>(size) * size * 3;
+  bool fed = true;
+  for (int i = 0; i < frames && fed && !caughtSignal; ++i)
+  {
+    turnCamera(camera, start, i, frames);
+    // As the viewer's rotation does: the clipping range follows the camera.
+    renderer->ResetCameraClippingRange();
+    scene.window->Render();
+    vtkImageData* frame = grabber.grab();
+    fed = encoder.write(static_cast<const unsigned char*>(frame->GetScalarPointer()), frameBytes);
+    if (progress)
+    {
+      std::cerr << "\rframe " << i + 1 << " of " << frames << std::flush;
+    }
+  }
+  if (progress)
+  {
+    std::cerr << std::endl;
+  }
+  turnCamera(camera, start, 0, frames);
+  renderer->ResetCameraClippingRange();
+}
 }
 
 int movieFrames(const MovieSettings& settings)
@@ -177,42 +208,11 @@ MovieOutcome recordTurntable(Scene& scene, const MovieSettings& settings, const 
     return outcome;
   }
 
-  vtkRenderer* renderer = scene.renderer;
-  vtkCamera* camera = renderer->GetActiveCamera();
-  const CameraStart start = cameraStart(camera);
-  FrameGrabber grabber(scene.window, settings.size);
-  const std::size_t frameBytes = static_cast<std::size_t>(settings.size) * settings.size * 3;
-  bool fed = true;
-  for (int i = 0; i < frames && fed && !caughtSignal; ++i)
-  {
-    turnCamera(camera, start, i, frames);
-    // As the viewer's rotation does: the clipping range follows the camera.
-    renderer->ResetCameraClippingRange();
-    scene.window->Render();
-    vtkImageData* frame = grabber.grab();
-    fed = encoder.write(static_cast<const unsigned char*>(frame->GetScalarPointer()), frameBytes);
-    if (progress)
-    {
-      std::cerr << "\rframe " << i + 1 << " of " << frames << std::flush;
-    }
-  }
-  if (progress)
-  {
-    std::cerr << std::endl;
-  }
-  // Where the viewer's camera was.
-  turnCamera(camera, start, 0, frames);
-  renderer->ResetCameraClippingRange();
+  showDisplayMode(scene, settings.mode);
+  feedFrames(scene, settings.size, frames, encoder, progress);
 
-  bool encoded = false;
-  if (caughtSignal)
-  {
-    encoder.stop();
-  }
-  else
-  {
-    encoded = encoder.finish(outcome.problem, outcome.messages);
-  }
+  // A signal may also come while ffmpeg finishes.
+  bool encoded = !caughtSignal && encoder.finish(outcome.problem, outcome.messages);
   if (caughtSignal)
   {
     encoder.stop();

@@ -52,7 +52,8 @@ struct MovieOutcome
 };
 
 // Renders every frame at full quality (still frames, depth-peeled) offscreen,
-// from a scene after its first frame, and encodes them with the ffmpeg at
+// from a scene after its first frame, in the settings' display mode, and
+// encodes them with the ffmpeg at
 // `ffmpeg` into a temporary file beside `target`, renamed to it once ffmpeg
 // succeeded. A failure or an interrupt leaves no file. With `progress`,
 // "frame n of N" on standard error, rewritten in place.
