@@ -6,6 +6,7 @@ Needs an X display (Xvfb) and Debian's ffmpeg.
 """
 import os
 import pty
+import shutil
 import signal
 import subprocess
 import sys
@@ -165,6 +166,23 @@ def case_interrupted(export, dataset, number):
         check(not encoders, f"ffmpeg still runs: {encoders}")
 
 
+def case_broken_barrel(export, dataset):
+    """A model that cannot be read is left out of a movie that is still written: one line, status 1."""
+    with tempfile.TemporaryDirectory() as folder:
+        animal = os.path.join(folder, "animal")
+        shutil.copytree(os.path.join(dataset, "vrmlData"), os.path.join(animal, "vrmlData"))
+        with open(os.path.join(animal, "vrmlData", "BarrelC2.vrml"), "w") as broken:
+            broken.write("#VRML V2.0 utf8\nShape { geometry IndexedFaceSet { coord Coordinate { point [ 1 2")
+        done = subprocess.run([export, "animal", "--movie", "out.mp4", "--seconds", "0.25", "--fps", "4", "--size",
+                               "200"], cwd=folder, capture_output=True, text=True, env=environment(folder, ""),
+                              timeout=600)
+        check(done.returncode == 1, f"status {done.returncode}; stderr {done.stderr!r}")
+        check(done.stdout == "Saved movie:out.mp4\n", f"stdout {done.stdout!r}")
+        lines = done.stderr.splitlines()
+        check(len(lines) == 1 and lines[0].startswith("Cannot show vrmlData/BarrelC2.vrml: "), f"stderr {lines}")
+        check(probe(os.path.join(folder, "out.mp4"))[3] == 1, "the movie has not its one frame")
+
+
 def case_terminal(export, dataset):
     """On a terminal, standard error counts the frames on one line, rewritten in place and ended."""
     with tempfile.TemporaryDirectory() as folder:
@@ -195,6 +213,8 @@ if __name__ == "__main__":
     name, export, snapshot_tool, dataset = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
     if name == "terminal":
         case_terminal(export, dataset)
+    elif name == "broken_barrel":
+        case_broken_barrel(export, dataset)
     elif name in ("interrupted", "terminated"):
         case_interrupted(export, dataset, signal.SIGINT if name == "interrupted" else signal.SIGTERM)
     else:
