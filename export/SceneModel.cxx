@@ -25,6 +25,9 @@ constexpr int arrayBuffer = 34962;
 constexpr int elementArrayBuffer = 34963;
 constexpr int floatComponents = 5126;
 constexpr int unsignedIntComponents = 5125;
+constexpr int unsignedShortComponents = 5123;
+constexpr int shortComponents = 5122;
+constexpr int byteComponents = 5120;
 constexpr int triangles = 4;
 // glTF's unit is the metre; the files' is the micrometre.
 constexpr double metresPerFileUnit = 1e-6;
@@ -81,6 +84,61 @@ Mesh meshOf(vtkPolyData* geometry)
   return mesh;
 }
 
+constexpr const char* quantizationExtension = "KHR_mesh_quantization";
+
+// A mesh's points as shorts around its centre, with one scale for all three
+// axes so that the normals need no correction; normals as bytes. Each point
+// and normal is padded to four bytes.
+struct Quantized
+{
+  std::array<double, 3> center;
+  double scale;
+  std::vector<std::int16_t> positions;
+  std::vector<std::int8_t> normals;
+};
+
+Quantized quantize(const Mesh& mesh)
+{
+  std::array<double, 3> low, high;
+  low.fill(std::numeric_limits<double>::max());
+  high.fill(std::numeric_limits<double>::lowest());
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i)
+  {
+    low[i % 3] = std::min(low[i % 3], static_cast<double>(mesh.positions[i]));
+    high[i % 3] = std::max(high[i % 3], static_cast<double>(mesh.positions[i]));
+  }
+  Quantized quantized;
+  double halfExtent = 0;
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    quantized.center[axis] = (low[axis] + high[axis]) / 2;
+    halfExtent = std::max(halfExtent, (high[axis] - low[axis]) / 2);
+  }
+  constexpr double shortRange = 32767;
+  quantized.scale = halfExtent > 0 ? halfExtent / shortRange : 1;
+  quantized.positions.reserve(mesh.positions.size() / 3 * 4);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i)
+  {
+    const double step = std::round((mesh.positions[i] - quantized.center[i % 3]) / quantized.scale);
+    quantized.positions.push_back(static_cast<std::int16_t>(std::clamp(step, -shortRange, shortRange)));
+    if (i % 3 == 2)
+    {
+      quantized.positions.push_back(0);
+    }
+  }
+  constexpr double byteRange = 127;
+  quantized.normals.reserve(mesh.normals.size() / 3 * 4);
+  for (std::size_t i = 0; i < mesh.normals.size(); ++i)
+  {
+    quantized.normals.push_back(static_cast<std::int8_t>(std::round(mesh.normals[i] * byteRange)));
+    if (i % 3 == 2)
+    {
+      quantized.normals.push_back(0);
+    }
+  }
+  return quantized;
+}
+
 Json::Value number(double value)
 {
   return std::isfinite(value) ? Json::Value(value) : Json::Value(Json::nullValue);
@@ -118,6 +176,11 @@ Json::Value extrasOf(const measure::ModelFigures& figures)
 class Writer
 {
 public:
+  explicit Writer(GlbPositions positions)
+    : positions(positions)
+  {
+  }
+
   // Adds a model's node, mesh and material; false when it has no face.
   bool add(const ExportedModel& exported)
   {
@@ -133,14 +196,33 @@ public:
     const Model& model = *exported.model;
 
     Json::Value attributes;
-    attributes["POSITION"] = this->vectors(mesh.positions, true);
-    if (!mesh.normals.empty())
+    Json::Value node;
+    std::array<double, 3> translation = { 0, 0, model.zOffset };
+    if (this->positions == GlbPositions::Quantized)
     {
-      attributes["NORMAL"] = this->vectors(mesh.normals, false);
+      const Quantized quantized = quantize(mesh);
+      attributes["POSITION"] = this->shortVectors(quantized.positions);
+      if (!quantized.normals.empty())
+      {
+        attributes["NORMAL"] = this->byteNormals(quantized.normals);
+      }
+      for (int axis = 0; axis < 3; ++axis)
+      {
+        translation[axis] += quantized.center[axis];
+        node["scale"].append(quantized.scale);
+      }
+    }
+    else
+    {
+      attributes["POSITION"] = this->vectors(mesh.positions, true);
+      if (!mesh.normals.empty())
+      {
+        attributes["NORMAL"] = this->vectors(mesh.normals, false);
+      }
     }
     Json::Value primitive;
     primitive["attributes"] = attributes;
-    primitive["indices"] = this->indices(mesh.indices);
+    primitive["indices"] = this->indices(mesh.indices, mesh.positions.size() / 3);
     primitive["material"] = this->json["materials"].size();
     primitive["mode"] = triangles;
 
@@ -166,17 +248,15 @@ public:
     Json::Value meshEntry;
     meshEntry["name"] = model.name;
     meshEntry["primitives"].append(primitive);
-    Json::Value node;
     node["name"] = model.name;
     node["mesh"] = this->json["meshes"].size();
     this->json["meshes"].append(meshEntry);
-    if (model.zOffset != 0)
+    if (translation != std::array<double, 3>{ 0, 0, 0 })
     {
-      Json::Value translation(Json::arrayValue);
-      translation.append(0.0);
-      translation.append(0.0);
-      translation.append(model.zOffset);
-      node["translation"] = translation;
+      for (double coordinate : translation)
+      {
+        node["translation"].append(coordinate);
+      }
     }
     if (exported.figures)
     {
@@ -210,6 +290,11 @@ public:
       nodes.append(node);
     }
     this->json["nodes"] = nodes;
+    if (this->positions == GlbPositions::Quantized)
+    {
+      this->json["extensionsUsed"].append(quantizationExtension);
+      this->json["extensionsRequired"].append(quantizationExtension);
+    }
     this->json["asset"]["version"] = "2.0";
     this->json["asset"]["generator"] = "Pexora";
     this->json["scene"] = 0;
@@ -250,23 +335,74 @@ private:
     return this->addAccessor(accessor);
   }
 
-  Json::Value::UInt indices(const std::vector<std::uint32_t>& values)
+  // Three shorts a point, padded to four bytes as glTF wants vertex data.
+  Json::Value::UInt shortVectors(const std::vector<std::int16_t>& values)
   {
-    Json::Value accessor =
-      this->view(values.data(), values.size() * sizeof(std::uint32_t), elementArrayBuffer);
-    accessor["componentType"] = unsignedIntComponents;
+    Json::Value accessor = this->view(values.data(), values.size() * sizeof(std::int16_t), arrayBuffer, 8);
+    accessor["componentType"] = shortComponents;
+    accessor["count"] = static_cast<Json::UInt64>(values.size() / 4);
+    accessor["type"] = "VEC3";
+    std::array<std::int16_t, 3> low, high;
+    low.fill(std::numeric_limits<std::int16_t>::max());
+    high.fill(std::numeric_limits<std::int16_t>::min());
+    for (std::size_t i = 0; i < values.size(); ++i)
+    {
+      if (i % 4 < 3)
+      {
+        low[i % 4] = std::min(low[i % 4], values[i]);
+        high[i % 4] = std::max(high[i % 4], values[i]);
+      }
+    }
+    for (int axis = 0; axis < 3; ++axis)
+    {
+      accessor["min"].append(low[axis]);
+      accessor["max"].append(high[axis]);
+    }
+    return this->addAccessor(accessor);
+  }
+
+  // Three normalised bytes a normal, padded to four.
+  Json::Value::UInt byteNormals(const std::vector<std::int8_t>& values)
+  {
+    Json::Value accessor = this->view(values.data(), values.size(), arrayBuffer, 4);
+    accessor["componentType"] = byteComponents;
+    accessor["normalized"] = true;
+    accessor["count"] = static_cast<Json::UInt64>(values.size() / 4);
+    accessor["type"] = "VEC3";
+    return this->addAccessor(accessor);
+  }
+
+  // Short indices where the points allow it: half the bytes.
+  Json::Value::UInt indices(const std::vector<std::uint32_t>& values, std::size_t pointCount)
+  {
+    Json::Value accessor;
+    if (this->positions == GlbPositions::Quantized && pointCount <= 0xFFFF)
+    {
+      const std::vector<std::uint16_t> shorts(values.begin(), values.end());
+      accessor = this->view(shorts.data(), shorts.size() * sizeof(std::uint16_t), elementArrayBuffer);
+      accessor["componentType"] = unsignedShortComponents;
+    }
+    else
+    {
+      accessor = this->view(values.data(), values.size() * sizeof(std::uint32_t), elementArrayBuffer);
+      accessor["componentType"] = unsignedIntComponents;
+    }
     accessor["count"] = static_cast<Json::UInt64>(values.size());
     accessor["type"] = "SCALAR";
     return this->addAccessor(accessor);
   }
 
   // The bytes as a buffer view of their own; an accessor over it.
-  Json::Value view(const void* data, std::size_t size, int target)
+  Json::Value view(const void* data, std::size_t size, int target, int stride = 0)
   {
     Json::Value bufferView;
     bufferView["buffer"] = 0;
     bufferView["byteOffset"] = static_cast<Json::UInt64>(this->buffer.append(data, size));
     bufferView["byteLength"] = static_cast<Json::UInt64>(size);
+    if (stride > 0)
+    {
+      bufferView["byteStride"] = stride;
+    }
     bufferView["target"] = target;
     Json::Value accessor;
     accessor["bufferView"] = this->json["bufferViews"].size();
@@ -281,6 +417,7 @@ private:
     return index;
   }
 
+  GlbPositions positions;
   Json::Value json;
   Json::Value children{ Json::arrayValue };
   Json::Value models{ Json::arrayValue };
@@ -293,9 +430,10 @@ double linearFromSrgb(double component)
   return component <= 0.04045 ? component / 12.92 : std::pow((component + 0.055) / 1.055, 2.4);
 }
 
-std::string sceneModelGlb(const std::string& sceneName, const std::vector<ExportedModel>& models)
+std::string sceneModelGlb(
+  const std::string& sceneName, const std::vector<ExportedModel>& models, GlbPositions positions)
 {
-  Writer writer;
+  Writer writer(positions);
   for (const ExportedModel& model : models)
   {
     writer.add(model);

@@ -24,10 +24,19 @@ struct ExportedModel
   const measure::ModelFigures* figures;    // null for none
 };
 
+// How the points are stored: as floats, which every reader takes, or as
+// shorts and bytes (KHR_mesh_quantization), half the size, for a web page.
+enum class GlbPositions
+{
+  Float,
+  Quantized,
+};
+
 // The GLB file's bytes. Positions stay in the files' units (um) under a root
 // node named `sceneName` that scales them to metres, glTF's unit. Returns
 // an empty string when no model has a face.
-std::string sceneModelGlb(const std::string& sceneName, const std::vector<ExportedModel>& models);
+std::string sceneModelGlb(const std::string& sceneName, const std::vector<ExportedModel>& models,
+  GlbPositions positions = GlbPositions::Float);
 
 // An sRGB colour component (0 to 1) as glTF's linear one.
 double linearFromSrgb(double component);

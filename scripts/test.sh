@@ -4,8 +4,13 @@
 # Without a display the suite runs under Xvfb.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# ffmpeg: the movie tests encode and decode with it.
-install_packages ffmpeg
+# The scene page's tests drive Debian's headless Chromium with node; the
+# page's npm packages come from its lock file.
+# Some nodejs builds carry npm themselves and conflict with Debian's npm.
+# The movie tests encode and decode with ffmpeg.
+install_packages nodejs chromium-headless-shell ffmpeg
+command -v npm >/dev/null || install_packages npm
+(cd "$PEXORA_ROOT/page" && npm ci --no-audit --no-fund)
 
 run_suite() {
   local dir=$1

@@ -21,6 +21,7 @@ from process_support import (MODEL_FILES, check, launcher_console,  # noqa: E402
 SKIP = 77
 ICON_SIZES = [256, 128, 64, 48, 32, 16]
 LICENSE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "LICENSE")
+PAGE_SCRIPT = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "page", "dist", "pexora-page.js")
 COPYRIGHT_FORMAT = "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
 
 
@@ -113,9 +114,16 @@ def check_copyright(path):
     files = [p for p in paragraphs if p.get("Files") == "*"]
     check(len(files) == 1 and files[0].get("License") == "BSD-3-Clause",
           f"the files' licence in {path}: {files}")
-    texts = [p["License"] for p in paragraphs if "Files" not in p and "License" in p]
-    check(len(texts) == 1 and texts[0].startswith("BSD-3-Clause\n"),
-          f"not one licence text in {path}")
+    texts = {p["License"].split("\n", 1)[0]: p["License"] for p in paragraphs if "Files" not in p and "License" in p}
+    check(sorted(texts) == ["BSD-3-Clause", "MIT"], f"licence texts in {path}: {sorted(texts)}")
+    # The page's script bundles three.js, and carries its licence text.
+    check(any(p.get("Files") == "page/dist/pexora-page.js" and "MIT" in p.get("License", "") for p in paragraphs),
+          f"the page's script has no paragraph in {path}")
+    with open(PAGE_SCRIPT, encoding="utf-8") as script:
+        bundled = script.read()
+    start = bundled.index("Permission is hereby granted")
+    three_terms = bundled[start:bundled.index("*/", start)]
+    check(texts["MIT"].split()[1:] == three_terms.split(), f"the MIT text in {path} is not three's")
     with open(LICENSE) as text:
         license_lines = text.read().splitlines()
     holder = next(line for line in license_lines if line.startswith("Copyright (c) "))
@@ -124,7 +132,7 @@ def check_copyright(path):
           f"LICENSE says {holder!r}")
     terms = license_lines[next(i for i, line in enumerate(license_lines)
                                if line.startswith("Redistribution and use")):]
-    check(texts[0].split()[1:] == " ".join(terms).split(),
+    check(texts["BSD-3-Clause"].split()[1:] == " ".join(terms).split(),
           f"the licence text in {path} is not LICENSE's")
 
 
@@ -163,8 +171,9 @@ def main():
     check(shutil.which("xdotool") and shutil.which("import"), "xdotool and import are needed")
     check(shutil.which("desktop-file-validate"), "desktop-file-validate is needed")
     commands = {"pexora": "PexoraLauncher", "pexora-snapshot": "PexoraSnapshot"}
-    if os.path.exists(os.path.join(build_dir, "bin", "PexoraMeasure")):
-        commands["pexora-measure"] = "PexoraMeasure"
+    for command, program in (("pexora-measure", "PexoraMeasure"), ("pexora-export", "PexoraExport")):
+        if os.path.exists(os.path.join(build_dir, "bin", program)):
+            commands[command] = program
 
     with tempfile.TemporaryDirectory() as scratch:
         scratch = os.path.realpath(scratch)

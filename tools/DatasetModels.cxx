@@ -16,10 +16,11 @@ DatasetModels takeModels(ModelLoader& loader, const std::vector<std::string>& pa
   for (std::size_t m = 0; m < modelTable.size(); ++m)
   {
     ModelLoader::Result result = loader.take(paths[m]);
+    std::string problem;
     if (!result.geometry)
     {
-      std::cerr << "Cannot " << words.verb << " " << paths[m] << ": "
-                << (result.problem.empty() ? "it gave no geometry" : result.problem) << std::endl;
+      problem = result.problem.empty() ? "it gave no geometry" : result.problem;
+      std::cerr << "Cannot " << words.verb << " " << paths[m] << ": " << problem << std::endl;
       models.allRead = false;
       models.reported[m] = true;
     }
@@ -28,6 +29,7 @@ DatasetModels takeModels(ModelLoader& loader, const std::vector<std::string>& pa
       std::cerr << words.doing << " " << paths[m] << " " << result.warning << std::endl;
     }
     models.geometry.push_back(result.geometry);
+    models.problems.push_back(problem);
   }
   return models;
 }

@@ -20,6 +20,7 @@ struct DatasetModels
   std::vector<std::string> paths;                      // in table order
   std::vector<vtkSmartPointer<vtkPolyData>> geometry;  // null for a file that gave none
   std::vector<bool> reported;                          // its problem is on standard error
+  std::vector<std::string> problems;                   // why a file gave nothing, else empty
   bool allRead = true;
 };
 

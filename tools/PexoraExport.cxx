@@ -1,13 +1,15 @@
-// PexoraExport: the dataset in a folder as a file other programs read, for
-// people without Pexora. Today a binary glTF model (--glb). The models are
-// read as the viewer reads them; problems go to standard error, one line
-// each, naming the file.
+// PexoraExport: the dataset in a folder as files for people without Pexora:
+// a web page (--page) and a binary glTF model (--glb). The models are read as
+// the viewer reads them; problems go to standard error, one line each,
+// naming the file.
 #include "DatasetFolder.h"
 #include "DatasetModels.h"
 #include "DisplayModeTable.h"
 #include "ModelTable.h"
+#include "FiguresText.h"
 #include "MovieCommand.h"
 #include "SceneModel.h"
+#include "ScenePage.h"
 
 #include <CLI/CLI.hpp>
 
@@ -45,9 +47,16 @@ read.
                 long (8) at --fps frames a second (30), --size pixels square
                 (800, even). Needs ffmpeg and an X display (xvfb-run -a
                 will do); every frame is a full-quality still frame.
+--page FILE.html  one self-contained web page of the scene, as the viewer
+                shows it in display mode --mode from its start camera: turn,
+                zoom, step the modes, the top view, the figures and the names
+                under the pointer, in any current browser, with no network
+                and nothing else installed. Names and texts reach the page as
+                text only.
 
-The model needs no X display. A file is written under a temporary name beside it and
-renamed when complete: a failure leaves no file.
+The page and the model need no X display. A file is written under a
+temporary name beside it and renamed when complete: a failure leaves no
+file, and so does an interrupted movie.
 
 Exit status: 0 when every file was read and every output written, 1 when
 some model could not be read (it is left out, the reason on standard error)
@@ -91,6 +100,49 @@ bool writeWhole(const fs::path& target, const std::string& bytes)
   }
   return true;
 }
+
+// Writes one output; its bytes are empty when no model has a face.
+bool writeOutput(const std::string& target, const char* what, const std::string& bytes, const std::string& folder)
+{
+  if (bytes.empty())
+  {
+    std::cerr << "Cannot write " << target << ": no model of " << folder << " has a face" << std::endl;
+    return false;
+  }
+  if (!writeWhole(target, bytes))
+  {
+    return false;
+  }
+  std::cout << "Saved " << what << ":" << target << std::endl;
+  return true;
+}
+
+bool hasFaces(vtkPolyData* geometry)
+{
+  return geometry && geometry->GetNumberOfPolys() > 0;
+}
+
+// The page opens as the viewer starts: the start camera, no panel.
+PageState pageState(const std::string& folder, int mode, const DatasetModels& models,
+  const measure::DatasetFigures& figures)
+{
+  PageState state;
+  state.dataset = datasetName(folder);
+  state.mode = mode;
+  state.figures = figuresText(figures);
+  for (std::size_t m = 0; m < modelTable.size(); ++m)
+  {
+    const bool shown = hasFaces(models.geometry[m]);
+    state.shown.push_back(shown);
+    if (!shown)
+    {
+      const std::string& problem = models.problems[m];
+      state.missing.push_back({ modelPath(".", modelTable[m]),
+        problem.empty() ? "it holds no faces, only points or lines" : problem });
+    }
+  }
+  return state;
+}
 }
 
 int main(int argc, char* argv[])
@@ -98,12 +150,14 @@ int main(int argc, char* argv[])
   CLI::App app(description, "PexoraExport");
   std::string folder = ".";
   std::string glb;
+  std::string page;
   int mode = 3;
   app.add_option("FOLDER", folder, "the folder that holds vrmlData/ (default: the current folder)");
+  app.add_option("--page", page, "write a web page of the scene to this file");
   app.add_option("--glb", glb, "write a binary glTF model of the scene to this file");
   pexora::MovieRequest movie;
   pexora::addMovieOptions(app, movie);
-  app.add_option("--mode", mode, "the display mode whose opacities the model and the movie take")
+  app.add_option("--mode", mode, "the display mode whose opacities the page, the model and the movie take")
     ->check(CLI::Range(0, static_cast<int>(displayModes.size()) - 1))
     ->default_val(3);
   try
@@ -114,9 +168,10 @@ int main(int argc, char* argv[])
   {
     return app.exit(error) == 0 ? 0 : 2;
   }
-  if (glb.empty() && movie.file.empty())
+  if (glb.empty() && page.empty() && movie.file.empty())
   {
-    std::cerr << "PexoraExport: nothing to write; give --glb FILE.glb or --movie FILE.mp4 (see --help)"
+    std::cerr << "PexoraExport: nothing to write; give --page FILE.html, --glb FILE.glb or --movie FILE.mp4"
+                 " (see --help)"
               << std::endl;
     return 2;
   }
@@ -136,7 +191,7 @@ int main(int argc, char* argv[])
   if (!movie.file.empty())
   {
     status = pexora::writeMovie(folder, movie, mode);
-    if (glb.empty())
+    if (glb.empty() && page.empty())
     {
       return status;
     }
@@ -169,16 +224,17 @@ int main(int argc, char* argv[])
     }
     exported.push_back({ &model, models.geometry[m], opacity, modelFigures });
   }
-  const std::string bytes = sceneModelGlb(datasetName(folder), exported);
-  if (bytes.empty())
+  bool written = true;
+  if (!glb.empty())
   {
-    std::cerr << "Cannot write " << glb << ": no model of " << folder << " has a face" << std::endl;
-    return 1;
+    written = writeOutput(glb, "model", sceneModelGlb(datasetName(folder), exported), folder) && written;
   }
-  if (!writeWhole(glb, bytes))
+  if (!page.empty())
   {
-    return 1;
+    const std::string quantized = sceneModelGlb(datasetName(folder), exported, GlbPositions::Quantized);
+    const std::string bytes =
+      quantized.empty() ? std::string() : scenePage(pageState(folder, mode, models, figures), quantized);
+    written = writeOutput(page, "page", bytes, folder) && written;
   }
-  std::cout << "Saved model:" << glb << std::endl;
-  return std::max(status, models.allRead ? 0 : 1);
+  return std::max(status, written && models.allRead ? 0 : 1);
 }

@@ -20,7 +20,7 @@ struct ControlRow
 };
 
 // The README's controls table, in the same order.
-constexpr std::array<ControlRow, 16> controlTable = { {
+constexpr std::array<ControlRow, 17> controlTable = { {
   { "left drag", "turn the camera" },
   { "middle drag, shift + left drag", "move the camera" },
   { "right drag, or the wheel", "zoom" },
@@ -32,6 +32,7 @@ constexpr std::array<ControlRow, 16> controlTable = { {
   { "m", "figures, on and off" },
   { "t", "top view; again: the start view" },
   { "F12", "save the view as a picture" },
+  { "x", "save the view as a web page" },
   { "r", "reset the camera to show everything" },
   { "s / w", "surfaces / wireframe" },
   { "f", "fly to the point under the pointer" },

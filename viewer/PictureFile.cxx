@@ -66,12 +66,12 @@ std::string pictureStem(std::time_t when)
 }
 
 WrittenFile writeNewFile(const std::filesystem::path& folder, const std::string& stem,
-  const unsigned char* bytes, size_t size)
+  const unsigned char* bytes, size_t size, const std::string& extension)
 {
   for (int number = 0; number <= mostNumberedNames; ++number)
   {
     const std::filesystem::path path =
-      folder / (stem + (number > 0 ? "-" + std::to_string(number) : "") + ".png");
+      folder / (stem + (number > 0 ? "-" + std::to_string(number) : "") + extension);
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
     {
@@ -92,7 +92,7 @@ WrittenFile writeNewFile(const std::filesystem::path& folder, const std::string&
     }
     return { path, problem };
   }
-  return { folder / (stem + ".png"),
+  return { folder / (stem + extension),
     "every name up to -" + std::to_string(mostNumberedNames) + " is taken" };
 }
 }

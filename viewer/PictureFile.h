@@ -19,11 +19,11 @@ struct WrittenFile
   std::string problem;        // empty when written
 };
 
-// Writes the bytes to FOLDER/STEM.png, or to STEM-1.png, STEM-2.png ... if
-// that name is taken. A file is never overwritten: each name is created
-// exclusively.
+// Writes the bytes to FOLDER/STEM.png (or another extension), or to
+// STEM-1.png, STEM-2.png ... if that name is taken. A file is never
+// overwritten: each name is created exclusively.
 WrittenFile writeNewFile(const std::filesystem::path& folder, const std::string& stem,
-  const unsigned char* bytes, size_t size);
+  const unsigned char* bytes, size_t size, const std::string& extension = ".png");
 }
 
 #endif

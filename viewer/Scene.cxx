@@ -305,6 +305,9 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
     scene.desk = makeDesk();
   }
   scene.desk->attach(scene.renderer, scene.interactor, scene.models);
+  scene.pageSaver = vtkSmartPointer<PageSaver>::New();
+  scene.pageSaver->attach(
+    scene.interactor, scene.renderer, scene.models, scene.modelFiles, scene.displayModeCycler, scene.desk);
 
   // Before the level of detail swaps in any decimated copy: names are
   // picked on the full geometry. Its text is drawn over all others.

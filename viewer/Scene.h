@@ -4,6 +4,7 @@
 #include "Desk.h"
 #include "DisplayModes.h"
 #include "LevelOfDetail.h"
+#include "PageSaver.h"
 #include "PointerNames.h"
 
 #include <vtkActor.h>
@@ -47,6 +48,8 @@ struct Scene
   vtkSmartPointer<LevelOfDetail> levelOfDetail;
   // Help panel, top view, pictures and legend.
   vtkSmartPointer<Desk> desk;
+  // x: the scene as a web page.
+  vtkSmartPointer<PageSaver> pageSaver;
   // The name of the model under the resting pointer.
   vtkSmartPointer<PointerNames> pointerNames;
   // The window was asked to close while the files were read.

@@ -1,0 +1,234 @@
+#include "ScenePage.h"
+
+#include "DisplayModeTable.h"
+#include "ModelTable.h"
+#include "PageBundle.h"
+#include "SceneLayout.h"
+#include "WindowLayout.h"
+
+#include <json/json.h>
+#include <vtkBase64Utilities.h>
+#include <zlib.h>
+
+#include <stdexcept>
+
+namespace pexora
+{
+namespace
+{
+// vtkAxes' own length, as the viewer draws them.
+constexpr double axesLength = 1.0;
+// VTK's default view angle, which the viewer's camera keeps.
+constexpr double startViewAngle = 30.0;
+
+Json::Value vector3(const double* values)
+{
+  Json::Value vector(Json::arrayValue);
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    vector.append(values[axis]);
+  }
+  return vector;
+}
+
+Json::Value colorOf(const Rgb& color)
+{
+  const double components[3] = { color.red, color.green, color.blue };
+  return vector3(components);
+}
+
+Json::Value cameraJson(const PageCamera& camera)
+{
+  Json::Value json;
+  json["position"] = vector3(camera.position.data());
+  json["focalPoint"] = vector3(camera.focalPoint.data());
+  json["viewUp"] = vector3(camera.viewUp.data());
+  json["viewAngle"] = camera.viewAngle;
+  return json;
+}
+
+const char* panelName(PagePanel panel)
+{
+  switch (panel)
+  {
+    case PagePanel::Help:
+      return "help";
+    case PagePanel::Figures:
+      return "figures";
+    case PagePanel::None:
+      break;
+  }
+  return "none";
+}
+
+// JSON inside a script element: no "</script", no "<!--", whatever the names
+// hold. The three characters only occur inside strings, where the escapes
+// mean the same.
+std::string scriptSafe(const std::string& json)
+{
+  std::string safe;
+  safe.reserve(json.size());
+  for (char c : json)
+  {
+    switch (c)
+    {
+      case '<':
+        safe += "\\u003c";
+        break;
+      case '>':
+        safe += "\\u003e";
+        break;
+      case '&':
+        safe += "\\u0026";
+        break;
+      default:
+        safe += c;
+    }
+  }
+  return safe;
+}
+
+// A gzip stream (not zlib's own format): the browser's DecompressionStream
+// takes "gzip".
+std::string gzipped(const std::string& bytes)
+{
+  z_stream stream{};
+  constexpr int gzipWindowBits = 15 + 16;
+  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzipWindowBits, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+  {
+    throw std::runtime_error("cannot start compressing");
+  }
+  std::string out(deflateBound(&stream, bytes.size()) + 32, '\0');
+  stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+  stream.avail_in = static_cast<uInt>(bytes.size());
+  stream.next_out = reinterpret_cast<Bytef*>(out.data());
+  stream.avail_out = static_cast<uInt>(out.size());
+  const int status = deflate(&stream, Z_FINISH);
+  out.resize(stream.total_out);
+  deflateEnd(&stream);
+  if (status != Z_STREAM_END)
+  {
+    throw std::runtime_error("compressing failed");
+  }
+  return out;
+}
+
+std::string base64(const std::string& bytes)
+{
+  std::string encoded((bytes.size() + 2) / 3 * 4, '\0');
+  const unsigned long length = vtkBase64Utilities::Encode(
+    reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<unsigned long>(bytes.size()),
+    reinterpret_cast<unsigned char*>(encoded.data()), 0);
+  encoded.resize(length);
+  return encoded;
+}
+}
+
+PageCamera startPageCamera()
+{
+  PageCamera camera;
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    camera.position[axis] = cameraPosition[axis];
+    camera.focalPoint[axis] = cameraFocalPoint[axis];
+    camera.viewUp[axis] = cameraViewUp[axis];
+  }
+  camera.viewAngle = startViewAngle;
+  return camera;
+}
+
+std::string pageStateJson(const PageState& state)
+{
+  Json::Value json;
+  json["dataset"] = state.dataset;
+  json["mode"] = state.mode;
+  for (const DisplayMode& mode : displayModes)
+  {
+    Json::Value entry;
+    entry["label"] = mode.label;
+    entry["deprived"] = mode.deprivedOpacity;
+    entry["control"] = mode.controlOpacity;
+    json["modes"].append(entry);
+  }
+  const DisplayMode& shownMode = displayModes.at(static_cast<std::size_t>(state.mode));
+  for (std::size_t m = 0; m < modelTable.size(); ++m)
+  {
+    const Model& model = modelTable[m];
+    Json::Value entry;
+    entry["name"] = model.name;
+    entry["role"] = model.role == ModelRole::Volume ? "volume" : "barrel";
+    entry["row"] = model.row ? std::string(1, model.row) : std::string();
+    entry["arc"] = model.arc;
+    entry["color"] = colorOf(model.color);
+    double opacity = model.opacity;
+    if (m == controlIndex)
+    {
+      opacity = shownMode.controlOpacity;
+    }
+    else if (m == deprivedIndex)
+    {
+      opacity = shownMode.deprivedOpacity;
+    }
+    entry["opacity"] = opacity;
+    entry["shown"] = m < state.shown.size() && state.shown[m];
+    json["models"].append(entry);
+  }
+  json["missing"] = Json::Value(Json::arrayValue);
+  for (const MissingFile& missing : state.missing)
+  {
+    Json::Value entry;
+    entry["file"] = missing.file;
+    entry["reason"] = missing.reason;
+    json["missing"].append(entry);
+  }
+  for (const LabelRow& label : labelTable)
+  {
+    Json::Value entry;
+    entry["text"] = label.text;
+    entry["position"] = vector3(label.position);
+    entry["scale"] = label.scale;
+    entry["color"] = colorOf(barrelColor);
+    json["labels"].append(entry);
+  }
+  json["axes"]["origin"] = vector3(axesOrigin);
+  json["axes"]["length"] = axesLength;
+  json["camera"] = cameraJson(state.camera);
+  json["startCamera"] = cameraJson(startPageCamera());
+  json["view"] = state.topView ? "top" : "start";
+  json["panel"] = panelName(state.panel);
+  json["credit"] = creditText;
+  json["figures"] = state.figures;
+  json["window"].append(windowSize[0]);
+  json["window"].append(windowSize[1]);
+
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "";
+  builder["precision"] = 17;
+  builder["emitUTF8"] = true;
+  return scriptSafe(Json::writeString(builder, json));
+}
+
+std::string scenePage(const PageState& state, const std::string& glb)
+{
+  std::string page =
+    "<!DOCTYPE html>\n"
+    "<html lang=\"en\">\n"
+    "<head>\n"
+    "<meta charset=\"utf-8\">\n"
+    // The page asks for nothing outside itself: no request can leave it.
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+    "script-src 'unsafe-inline'; style-src 'unsafe-inline'; img-src data: blob:\">\n"
+    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+    "<title>Pexora</title>\n"
+    "</head>\n"
+    "<body>\n"
+    "<script id=\"pexora-scene\" type=\"application/json\">";
+  page += pageStateJson(state);
+  page += "</script>\n<script id=\"pexora-model\" type=\"application/octet-stream\">";
+  page += base64(gzipped(glb));
+  page += "</script>\n<script>\n";
+  page.append(pageBundle, pageBundleSize);
+  page += "\n</script>\n</body>\n</html>\n";
+  return page;
+}
+}
