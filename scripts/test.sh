@@ -7,7 +7,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # The scene page's tests drive Debian's headless Chromium with node; the
 # page's npm packages come from its lock file.
 # Some nodejs builds carry npm themselves and conflict with Debian's npm.
-install_packages nodejs chromium-headless-shell
+# The movie tests encode and decode with ffmpeg.
+install_packages nodejs chromium-headless-shell ffmpeg
 command -v npm >/dev/null || install_packages npm
 (cd "$PEXORA_ROOT/page" && npm ci --no-audit --no-fund)
 

@@ -54,6 +54,7 @@ def check_control(package):
     check("\n" in field(package, "Description"), "no long description")
     depends = field(package, "Depends")
     check("libvtk9" in depends and "libc6" in depends, f"Depends from dpkg-shlibdeps: {depends!r}")
+    check(field(package, "Recommends") == "ffmpeg", f"Recommends {field(package, 'Recommends')!r}")
 
 
 def png_size(path):

@@ -7,12 +7,15 @@
 #include "DisplayModeTable.h"
 #include "ModelTable.h"
 #include "FiguresText.h"
+#include "MovieCommand.h"
 #include "SceneModel.h"
 #include "ScenePage.h"
 
 #include <CLI/CLI.hpp>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <cstring>
@@ -38,7 +41,12 @@ read.
                 in um under a root node that scales them to metres (glTF's
                 unit); each model's volume, area and centroid in its node's
                 extras.
-
+--movie FILE.mp4  a movie (H.264 in MP4) of the scene in display mode
+                --mode, turning once around the field's vertical axis from
+                the viewer's start camera, as a seamless loop: --seconds
+                long (8) at --fps frames a second (30), --size pixels square
+                (800, even). Needs ffmpeg and an X display (xvfb-run -a
+                will do); every frame is a full-quality still frame.
 --page FILE.html  one self-contained web page of the scene, as the viewer
                 shows it in display mode --mode from its start camera: turn,
                 zoom, step the modes, the top view, the figures and the names
@@ -46,8 +54,9 @@ read.
                 and nothing else installed. Names and texts reach the page as
                 text only.
 
-Needs no X display. A file is written under a temporary name beside it and
-renamed when complete: a failure leaves no file.
+The page and the model need no X display. A file is written under a
+temporary name beside it and renamed when complete: a failure leaves no
+file, and so does an interrupted movie.
 
 Exit status: 0 when every file was read and every output written, 1 when
 some model could not be read (it is left out, the reason on standard error)
@@ -146,7 +155,9 @@ int main(int argc, char* argv[])
   app.add_option("FOLDER", folder, "the folder that holds vrmlData/ (default: the current folder)");
   app.add_option("--page", page, "write a web page of the scene to this file");
   app.add_option("--glb", glb, "write a binary glTF model of the scene to this file");
-  app.add_option("--mode", mode, "the display mode whose opacities the page and the model take")
+  pexora::MovieRequest movie;
+  pexora::addMovieOptions(app, movie);
+  app.add_option("--mode", mode, "the display mode whose opacities the page, the model and the movie take")
     ->check(CLI::Range(0, static_cast<int>(displayModes.size()) - 1))
     ->default_val(3);
   try
@@ -157,9 +168,10 @@ int main(int argc, char* argv[])
   {
     return app.exit(error) == 0 ? 0 : 2;
   }
-  if (glb.empty() && page.empty())
+  if (glb.empty() && page.empty() && movie.file.empty())
   {
-    std::cerr << "PexoraExport: nothing to write; give --page FILE.html or --glb FILE.glb (see --help)"
+    std::cerr << "PexoraExport: nothing to write; give --page FILE.html, --glb FILE.glb or --movie FILE.mp4"
+                 " (see --help)"
               << std::endl;
     return 2;
   }
@@ -173,6 +185,16 @@ int main(int argc, char* argv[])
   {
     std::cerr << "Cannot export " << folder << ": it holds no vrmlData/ folder" << std::endl;
     return 3;
+  }
+
+  int status = 0;
+  if (!movie.file.empty())
+  {
+    status = pexora::writeMovie(folder, movie, mode);
+    if (glb.empty() && page.empty())
+    {
+      return status;
+    }
   }
 
   const std::vector<std::string> paths = modelPaths(folder);
@@ -214,5 +236,5 @@ int main(int argc, char* argv[])
       quantized.empty() ? std::string() : scenePage(pageState(folder, mode, models, figures), quantized);
     written = writeOutput(page, "page", bytes, folder) && written;
   }
-  return written && models.allRead ? 0 : 1;
+  return std::max(status, written && models.allRead ? 0 : 1);
 }
