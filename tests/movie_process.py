@@ -209,10 +209,33 @@ def case_terminal(export, dataset):
         check(seen == expected, f"terminal showed {seen!r}")
 
 
+def case_default_length(export, dataset):
+    """The default movie: 240 frames over 8 s, a loop whose last frame leads into the first as every
+    frame leads into the next: neither a repeated frame nor a jump where it starts again. Measured on
+    the small dataset at 200 pixels: a step of 1.5 degrees changes 3.7% of the pixels, the wrap 3.9%; a
+    repeated frame would change about 0.3% (the encoder's noise), two steps about twice as many."""
+    with tempfile.TemporaryDirectory() as folder:
+        done = subprocess.run([export, dataset, "--movie", "out.mp4", "--size", "200"], cwd=folder,
+                              capture_output=True, text=True, env=environment(folder, ""), timeout=1200)
+        check(done.returncode == 0, f"status {done.returncode}; stderr {done.stderr!r}")
+        path = os.path.join(folder, "out.mp4")
+        width, height, seconds, frames = probe(path)
+        check((width, height, frames) == (200, 200, 240), f"{width}x{height}, {frames} frames")
+        check(abs(seconds - 8.0) < 1e-3, f"lasts {seconds} s, not 8")
+        first, second, last = (decode(path, index) for index in (0, 1, 239))
+        step = differing_share(first, second)
+        wrap = differing_share(last, first)
+        print(f"frame 0 to 1: {step:.2%} of pixels differ; frame 239 to 0: {wrap:.2%}")
+        check(step > 0.005, f"frames 0 and 1 differ in only {step:.2%} of pixels: the scene does not turn")
+        check(0.6 * step < wrap < 1.5 * step, f"frame 239 to 0 differs in {wrap:.2%}, a step in {step:.2%}")
+
+
 if __name__ == "__main__":
     name, export, snapshot_tool, dataset = sys.argv[1], *map(os.path.abspath, sys.argv[2:5])
     if name == "terminal":
         case_terminal(export, dataset)
+    elif name == "default_length":
+        case_default_length(export, dataset)
     elif name == "broken_barrel":
         case_broken_barrel(export, dataset)
     elif name in ("interrupted", "terminated"):
