@@ -28,6 +28,11 @@ namespace
 constexpr int valueFontSize = 14;
 constexpr int nameFontSize = 12;
 constexpr int noteFontSize = 14;
+constexpr int barFontSize = 14;
+// A rim around each barrel, so that a white one shows on the white
+// background: a dark copy a little wider and a little lower.
+constexpr double rimScale = 1.06;
+constexpr double rimColor[3] = { 0.35, 0.35, 0.35 };
 // The field is drawn smaller and to the left, to leave the colour bar room
 // on the right: fractions of the window's width.
 constexpr double fieldZoom = 0.82;
@@ -54,6 +59,7 @@ void setTextOn(vtkTextActor* text, const std::array<double, 3>& fill)
 
 void setUpBarText(vtkTextProperty* text)
 {
+  text->SetFontSize(barFontSize);
   text->SetColor(0, 0, 0);
   text->ShadowOff();
   text->ItalicOff();
@@ -74,7 +80,8 @@ BarrelMap::BarrelMap()
   this->ColorBar->SetHeight(0.62);
   this->ColorBar->SetNumberOfLabels(5);
   this->ColorBar->SetLabelFormat("%.1f");
-  this->ColorBar->SetBarRatio(0.25);
+  this->ColorBar->SetBarRatio(0.3);
+  this->ColorBar->UnconstrainedFontSizeOn();
   setUpBarText(this->ColorBar->GetTitleTextProperty());
   setUpBarText(this->ColorBar->GetLabelTextProperty());
   this->ColorBar->GetTitleTextProperty()->BoldOn();
@@ -107,6 +114,12 @@ void BarrelMap::attach(const Parts& parts)
     vtkNew<vtkProperty> flat;
     flat->LightingOff();
     flat->SetOpacity(1.0);
+    vtkNew<vtkActor> rim;
+    rim->GetProperty()->LightingOff();
+    rim->GetProperty()->SetColor(rimColor[0], rimColor[1], rimColor[2]);
+    rim->SetVisibility(0);
+    renderer->AddActor(rim);
+    this->Rims.push_back(rim);
     renderer->AddActor2D(value);
     renderer->AddActor2D(name);
     this->Values.push_back(value);
@@ -200,6 +213,18 @@ void BarrelMap::enter()
     }
     this->Values[b]->SetVisibility(placed);
     this->Names[b]->SetVisibility(placed);
+    vtkActor* rim = this->Rims[b];
+    rim->SetVisibility(placed);
+    if (placed)
+    {
+      // Wider around the barrel's own middle and a little lower, wholly
+      // behind the barrel seen from above (also into an open one): only
+      // its edge shows.
+      rim->SetMapper(barrel->GetMapper());
+      rim->SetOrigin((bounds[0] + bounds[1]) / 2, (bounds[2] + bounds[3]) / 2, bounds[4]);
+      rim->SetScale(rimScale, rimScale, 1.0);
+      rim->SetPosition(0, 0, -0.03 * (bounds[5] - bounds[4]));
+    }
   }
   this->Note->SetVisibility(1);
 
@@ -243,6 +268,7 @@ void BarrelMap::leave()
     this->Scene.barrels[b]->SetVisibility(this->BarrelVisibility[b]);
     this->Values[b]->SetVisibility(0);
     this->Names[b]->SetVisibility(0);
+    this->Rims[b]->SetVisibility(0);
   }
   for (std::size_t v = 0; v < this->Scene.volumes.size(); ++v)
   {
@@ -330,7 +356,7 @@ void BarrelMap::refresh()
   std::string note;
   for (const auto& [why, names] : undefined)
   {
-    note += (note.empty() ? "" : "\n") + std::string("NA (grey): ") + names + ": " + why;
+    note += (note.empty() ? "" : "\n") + std::string("NA (grey) ") + names + ": " + why;
   }
   this->Note->SetInput(note.c_str());
 }

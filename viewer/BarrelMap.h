@@ -79,6 +79,7 @@ private:
   vtkSmartPointer<vtkTextActor> Note;
   std::vector<vtkSmartPointer<vtkTextActor>> Values;
   std::vector<vtkSmartPointer<vtkTextActor>> Names;
+  std::vector<vtkSmartPointer<vtkActor>> Rims;
   std::vector<vtkSmartPointer<vtkProperty>> Flat;
   vtkSmartPointer<vtkColorTransferFunction> Colors;
   int ColorsFor = -1;

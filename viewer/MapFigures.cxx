@@ -67,7 +67,9 @@ std::string mapValueWhy(const measure::DatasetFigures& figures, std::size_t figu
   const Needs needs = figureNeeds[figure % figureNeeds.size()];
   if (needs.barrel && column < figures.barrels.size() && !defined(figures.barrels[column]))
   {
-    return whyNot(figures.barrels[column], figures.barrels[column].name);
+    const measure::ModelFigures& barrel = figures.barrels[column];
+    return barrel.hasGeometry ? (barrel.undefinedWhy.empty() ? std::string("not defined") : barrel.undefinedWhy)
+                              : std::string("no geometry");
   }
   if (needs.control && !defined(figures.control))
   {

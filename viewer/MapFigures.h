@@ -42,7 +42,7 @@ constexpr std::array<MapFigure, 5> mapFigures = { {
 double mapValue(const measure::DatasetFigures& figures, std::size_t figure, std::size_t column);
 
 // Why a barrel column's value is not defined, e.g. "not closed (4 open
-// edges)" of the barrel or "control volume: not closed ...".
+// edges)" of the barrel itself or "control volume: not closed ...".
 std::string mapValueWhy(const measure::DatasetFigures& figures, std::size_t figure, std::size_t column);
 
 // The value as printed on the barrel: one decimal, a sign for a change, NA.
