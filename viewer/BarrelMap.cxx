@@ -31,7 +31,7 @@ constexpr int noteFontSize = 14;
 constexpr int barFontSize = 14;
 // A rim around each barrel, so that a white one shows on the white
 // background: a dark copy a little wider and a little lower.
-constexpr double rimScale = 1.06;
+constexpr double rimScale = 1.03;
 constexpr double rimColor[3] = { 0.35, 0.35, 0.35 };
 // The field is drawn smaller and to the left, to leave the colour bar room
 // on the right: fractions of the window's width.
@@ -172,6 +172,7 @@ void BarrelMap::enter()
 {
   vtkRenderer* renderer = this->Scene.renderer;
   this->Camera = cameraState(renderer);
+  this->Parallel = renderer->GetActiveCamera()->GetParallelProjection();
   this->TopWasActive = this->Scene.topView && this->Scene.topView->active();
 
   // Hidden through their properties: the level of detail sets each model's
@@ -257,6 +258,10 @@ void BarrelMap::placeCamera()
   }
   camera->SetPosition(position);
   camera->SetFocalPoint(focal);
+  // Without perspective, as a map is drawn: each barrel's outline as seen
+  // from straight above, its walls unseen, at the same size as before.
+  camera->SetParallelScale(height / 2);
+  camera->ParallelProjectionOn();
   renderer->ResetCameraClippingRange();
 }
 
@@ -286,6 +291,7 @@ void BarrelMap::leave()
     this->Scene.modes->modeLabel->SetInput(displayModes[this->Scene.modes->modeIndex].label);
   }
   applyCameraState(this->Scene.renderer, this->Camera);
+  this->Scene.renderer->GetActiveCamera()->SetParallelProjection(this->Parallel);
   if (this->Scene.topView)
   {
     this->Scene.topView->setActive(this->TopWasActive);
@@ -334,7 +340,14 @@ void BarrelMap::refresh()
     this->ColorsRange = range;
     this->ColorBar->SetLookupTable(this->Colors);
   }
-  const std::string title = std::string(figure.title) + "\n(" + figure.unit + ")";
+  // A long title on two lines, to fit above the bar.
+  std::string title = figure.title;
+  const std::size_t middle = title.size() > 16 ? title.find(' ', title.size() / 2 - 3) : std::string::npos;
+  if (middle != std::string::npos)
+  {
+    title[middle] = '\n';
+  }
+  title += std::string("\n(") + figure.unit + ")";
   this->ColorBar->SetTitle(title.c_str());
   this->ColorBar->SetVisibility(1);
 

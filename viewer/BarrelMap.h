@@ -88,6 +88,7 @@ private:
   // What the map changed, to put back.
   CameraState Camera{};
   bool TopWasActive = false;
+  int Parallel = 0;
   vtkSmartPointer<vtkProperty> HiddenVolume;
   std::vector<vtkSmartPointer<vtkProperty>> VolumeProperties;
   std::vector<vtkSmartPointer<vtkProperty>> BarrelProperties;
