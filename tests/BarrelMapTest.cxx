@@ -219,7 +219,8 @@ TEST(BarrelMap, DifferenceMapColoursEachBarrelByItsChange)
   const double* range = bar->GetLookupTable()->GetRange();
   EXPECT_NEAR(range[1], 200.0 / 3, 0.5);
   EXPECT_EQ(range[0], -range[1]);
-  EXPECT_TRUE(contains(bar->GetTitle(), "Deprived minus control share")) << bar->GetTitle();
+  // On two lines, to fit above the bar.
+  EXPECT_TRUE(contains(bar->GetTitle(), "Deprived minus\ncontrol share")) << bar->GetTitle();
   EXPECT_TRUE(contains(bar->GetTitle(), "% points")) << bar->GetTitle();
 }
 
