@@ -352,7 +352,12 @@ def case_snapshots(viewer, data_dir, *unused):
         wrote = [line for line in done.stdout.splitlines() if line.startswith("Wrote ")]
         check(wrote == [f"Wrote {folder}/mode-{n}.png: {label}" for n, label in enumerate(labels)]
               + [f"Wrote {folder}/top-view.png: top view"]
-              + [f"Wrote {folder}/map-{name}.png: map of {title}" for name, title in MAPS], f"printed {wrote}")
+              + [f"Wrote {folder}/map-{name}.png: map of {title}" for name, title in MAPS]
+              + [f"Wrote {folder}/shares.png: column shares"], f"printed {wrote}")
+        with open(os.path.join(folder, "shares.png"), "rb") as chart:
+            header = chart.read(24)
+        check(header[:8] == b"\x89PNG\r\n\x1a\n", "shares.png is no PNG")
+        check(int.from_bytes(header[16:20], "big") == 200, "shares.png is as wide as the pictures")
         for name in [f"mode-{n}.png" for n in range(6)] + ["top-view.png"] + [f"map-{n}.png" for n, _ in MAPS]:
             with open(os.path.join(folder, name), "rb") as picture:
                 header = picture.read(24)

@@ -17,6 +17,7 @@
 #include "MapFigures.h"
 #include "ModelTable.h"
 #include "Scene.h"
+#include "SharesChart.h"
 
 #include <vtkActor2DCollection.h>
 #include <vtkCamera.h>
@@ -187,5 +188,13 @@ int main(int argc, char* argv[])
     writeFrame(scene.window, size, file.string());
     std::cout << "Wrote " << file.string() << ": map of " << figure.title << std::endl;
   }
+
+  const std::filesystem::path shares = folder / "shares.png";
+  if (!pexora::writeSharesChart(scene.desk->figures.figuresShown(), size, size * 5 / 8, shares.string()))
+  {
+    std::cerr << "PexoraSnapshot: cannot write " << shares.string() << std::endl;
+    return 1;
+  }
+  std::cout << "Wrote " << shares.string() << ": column shares" << std::endl;
   return 0;
 }
