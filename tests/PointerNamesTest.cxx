@@ -174,6 +174,39 @@ TEST_P(PointerNames, RestingPointerShowsWhatIsUnderIt)
 INSTANTIATE_TEST_SUITE_P(Places, PointerNames, testing::ValuesIn(places),
   [](const testing::TestParamInfo<Place>& info) { return info.param.name; });
 
+struct Cover
+{
+  const char* name;
+  char key;
+  int keyCode;
+};
+
+PEXORA_CASE_NAMED_BY(Cover, name);
+
+class PanelOverTheScene : public testing::TestWithParam<Cover>
+{
+};
+
+// The pointer rests in the middle of the window, over a model,
+// where the panels lie: the name would be printed over the panel's text.
+TEST_P(PanelOverTheScene, NamesNothing)
+{
+  Viewer viewer;
+  pexora::Scene& scene = viewer.scene;
+  const Point middle = { 400, 400 };
+  ASSERT_NE(scene.pointerNames->nameAt(middle[0], middle[1]), "") << "a model lies there";
+  const int picks = scene.pointerNames->picks();
+  viewer.play(pexora::test::key(std::string(1, GetParam().key), GetParam().keyCode));
+  viewer.play(at("MouseMoveEvent", middle));
+  viewer.rest();
+  EXPECT_EQ(shownName(scene), "");
+  EXPECT_EQ(scene.pointerNames->picks(), picks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, PanelOverTheScene,
+  testing::Values(Cover{ "Help", 'h', 104 }, Cover{ "Figures", 'm', 109 }),
+  [](const testing::TestParamInfo<Cover>& info) { return info.param.name; });
+
 // In the barrel map from above, every barrel's middle names that barrel.
 TEST(PointerNamesPick, EveryBarrelFromAbove)
 {

@@ -334,6 +334,11 @@ def case_installed_launcher(viewer, data_dir, build_dir, cmake):
           f"console was {out.splitlines()}")
 
 
+MAPS = [("difference", "Deprived minus control share"), ("control-share", "Control share"),
+        ("deprived-share", "Deprived share"), ("inside-control", "Barrel inside control"),
+        ("inside-deprived", "Barrel inside deprived")]
+
+
 def case_snapshots(viewer, data_dir, *unused):
     """The pictures that the run command makes when there is no display."""
     tool = os.path.join(os.path.dirname(viewer), "PexoraSnapshot")
@@ -346,8 +351,14 @@ def case_snapshots(viewer, data_dir, *unused):
         check(done.returncode == 0, f"exit status {done.returncode}, stderr {done.stderr!r}")
         wrote = [line for line in done.stdout.splitlines() if line.startswith("Wrote ")]
         check(wrote == [f"Wrote {folder}/mode-{n}.png: {label}" for n, label in enumerate(labels)]
-              + [f"Wrote {folder}/top-view.png: top view"], f"printed {wrote}")
-        for name in [f"mode-{n}.png" for n in range(6)] + ["top-view.png"]:
+              + [f"Wrote {folder}/top-view.png: top view"]
+              + [f"Wrote {folder}/map-{name}.png: map of {title}" for name, title in MAPS]
+              + [f"Wrote {folder}/shares.png: column shares"], f"printed {wrote}")
+        with open(os.path.join(folder, "shares.png"), "rb") as chart:
+            header = chart.read(24)
+        check(header[:8] == b"\x89PNG\r\n\x1a\n", "shares.png is no PNG")
+        check(int.from_bytes(header[16:20], "big") == 200, "shares.png is as wide as the pictures")
+        for name in [f"mode-{n}.png" for n in range(6)] + ["top-view.png"] + [f"map-{n}.png" for n, _ in MAPS]:
             with open(os.path.join(folder, name), "rb") as picture:
                 header = picture.read(24)
             check(header[:8] == b"\x89PNG\r\n\x1a\n", f"{name} is no PNG")

@@ -3,6 +3,7 @@
 // modes are stepped through by real middle-button clicks and the top view is
 // reached by a real t key, played into the viewer's own interactor, so the
 // pictures are what a user of the viewer sees after each click or key.
+// Then one picture of each barrel map (map-<figure>.png), reached by b.
 // With --icons it writes the program's icon instead, at the sizes of a
 // desktop icon theme, in the theme's layout: the models of the top view
 // without texts, labels or axes, filling the square.
@@ -12,7 +13,11 @@
 
 #include "DisplayCheck.h"
 #include "EventPlayback.h"
+#include "FiguresEntry.h"
+#include "MapFigures.h"
+#include "ModelTable.h"
 #include "Scene.h"
+#include "SharesChart.h"
 
 #include <vtkActor2DCollection.h>
 #include <vtkCamera.h>
@@ -46,6 +51,30 @@ void writeFrame(vtkRenderWindow* window, int size, const std::string& path)
 const std::string topViewKey = "KeyPressEvent 400 400 0 116 1 t\n"
                                "CharEvent 400 400 0 116 1 t\n"
                                "KeyReleaseEvent 400 400 0 116 1 t\n";
+
+const std::string mapKey = "KeyPressEvent 400 400 0 98 1 b\n"
+                           "CharEvent 400 400 0 98 1 b\n"
+                           "KeyReleaseEvent 400 400 0 98 1 b\n";
+
+// The figures the maps show, as the viewer's figures panel gets them: kept
+// from an earlier run of the viewer, or measured here and kept.
+void giveFigures(pexora::Scene& scene)
+{
+  std::vector<std::string> barrels;
+  for (std::size_t b = 0; b < pexora::barrelCount(); ++b)
+  {
+    barrels.push_back(pexora::modelTable[b].name);
+  }
+  const pexora::FiguresEntry entry(scene.modelFiles);
+  pexora::measure::DatasetFigures figures;
+  if (!entry.read(figures, barrels))
+  {
+    const pexora::FiguresWork::Models models = pexora::figuresModels(scene.models);
+    figures = pexora::measure::measureDataset(models.control, models.deprived, models.barrels);
+    entry.write(figures);
+  }
+  scene.desk->figures.showFigures(figures);
+}
 
 constexpr int iconSizes[] = { 256, 128, 64, 48, 32, 16 };
 
@@ -147,5 +176,25 @@ int main(int argc, char* argv[])
   const std::filesystem::path topView = folder / "top-view.png";
   writeFrame(scene.window, size, topView.string());
   std::cout << "Wrote " << topView.string() << ": top view" << std::endl;
+
+  // Back to the start camera, then the barrel maps on b, one per figure.
+  pexora::playEvents(scene.interactor, topViewKey);
+  giveFigures(scene);
+  for (const pexora::MapFigure& figure : pexora::mapFigures)
+  {
+    pexora::playEvents(scene.interactor, mapKey);
+    scene.window->Render();
+    const std::filesystem::path file = folder / (std::string("map-") + figure.name + ".png");
+    writeFrame(scene.window, size, file.string());
+    std::cout << "Wrote " << file.string() << ": map of " << figure.title << std::endl;
+  }
+
+  const std::filesystem::path shares = folder / "shares.png";
+  if (!pexora::writeSharesChart(scene.desk->figures.figuresShown(), size, size * 5 / 8, shares.string()))
+  {
+    std::cerr << "PexoraSnapshot: cannot write " << shares.string() << std::endl;
+    return 1;
+  }
+  std::cout << "Wrote " << shares.string() << ": column shares" << std::endl;
   return 0;
 }

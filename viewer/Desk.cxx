@@ -42,6 +42,7 @@ measure::NamedMesh namedMesh(const std::string& name, vtkActor* model)
 Desk::Desk()
   : legend(vtkSmartPointer<Legend>::New())
   , figuresWork(vtkSmartPointer<FiguresWork>::New())
+  , map(vtkSmartPointer<BarrelMap>::New())
 {
 }
 
@@ -79,6 +80,11 @@ void Desk::Execute(vtkObject* caller, unsigned long eventId, void*)
   else if (std::strcmp(keySym, "t") == 0)
   {
     this->topView.toggle();
+    interactor->Render();
+  }
+  else if (std::strcmp(keySym, "b") == 0)
+  {
+    this->map->step();
     interactor->Render();
   }
   else if (std::strcmp(keySym, "F12") == 0)
@@ -119,8 +125,7 @@ void Desk::attach(vtkRenderer* renderer, vtkRenderWindowInteractor* interactor,
   interactor->AddObserver(vtkCommand::CharEvent, this, 1.0);
 }
 
-void Desk::startFigures(const std::vector<vtkSmartPointer<vtkActor>>& models,
-  const std::vector<std::string>& files, vtkRenderWindowInteractor* interactor)
+FiguresWork::Models figuresModels(const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
   FiguresWork::Models meshes;
   for (std::size_t m = 0; m < barrelCount(); ++m)
@@ -129,6 +134,15 @@ void Desk::startFigures(const std::vector<vtkSmartPointer<vtkActor>>& models,
   }
   meshes.control = namedMesh(modelTable[controlIndex].name, models[controlIndex]);
   meshes.deprived = namedMesh(modelTable[deprivedIndex].name, models[deprivedIndex]);
-  this->figuresWork->start(std::move(meshes), FiguresEntry(files), &this->figures, interactor);
+  return meshes;
+}
+
+void Desk::startFigures(const std::vector<vtkSmartPointer<vtkActor>>& models,
+  const std::vector<std::string>& files, vtkRenderWindowInteractor* interactor)
+{
+  // The map shows the figures too: it is drawn again when they come.
+  BarrelMap* barrelMap = this->map;
+  this->figuresWork->alsoShown = [barrelMap] { return barrelMap->active(); };
+  this->figuresWork->start(figuresModels(models), FiguresEntry(files), &this->figures, interactor);
 }
 }

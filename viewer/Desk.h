@@ -1,6 +1,7 @@
 #ifndef PEXORA_DESK_H
 #define PEXORA_DESK_H
 
+#include "BarrelMap.h"
 #include "FiguresPanel.h"
 #include "FiguresWork.h"
 #include "HelpPanel.h"
@@ -21,8 +22,9 @@ namespace pexora
 {
 // The viewer's keys beyond the trackball style's, on keys it leaves free:
 // h shows and hides the help panel, t switches to the top view and back,
-// F12 saves the view as a picture; and m, which the style would take for its
-// animation, shows and hides the figures panel. Also holds the volumes'
+// F12 saves the view as a picture, b steps through the barrel maps; and m,
+// which the style would take for its animation, shows and hides the figures
+// panel. Also holds the volumes'
 // legend and the work on the figures.
 class Desk : public vtkCommand
 {
@@ -47,12 +49,16 @@ public:
   TopView topView;
   vtkSmartPointer<Legend> legend;
   vtkSmartPointer<FiguresWork> figuresWork;
+  vtkSmartPointer<BarrelMap> map;
 
 private:
   Desk();
 };
 
 vtkSmartPointer<Desk> makeDesk();
+
+// The models' geometry as drawn now, as the figures measure it.
+FiguresWork::Models figuresModels(const std::vector<vtkSmartPointer<vtkActor>>& models);
 }
 
 #endif

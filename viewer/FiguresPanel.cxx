@@ -19,11 +19,13 @@ FiguresPanel::FiguresPanel()
 void FiguresPanel::showFigures(const measure::DatasetFigures& figures)
 {
   this->Panel->SetInput(figuresText(figures).c_str());
+  this->Figures = figures;
   this->HasFigures = true;
 }
 
 void FiguresPanel::showProblem(const std::string& why)
 {
   this->Panel->SetInput(figuresProblemText(why).c_str());
+  this->Problem = why;
 }
 }

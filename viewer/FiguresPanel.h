@@ -19,9 +19,14 @@ public:
   void showFigures(const measure::DatasetFigures& figures);
   void showProblem(const std::string& why);
   bool hasFigures() const { return this->HasFigures; }
+  // The figures shown, for the barrel map; empty until they are given.
+  const measure::DatasetFigures& figuresShown() const { return this->Figures; }
+  const std::string& problem() const { return this->Problem; }
 
 private:
   bool HasFigures = false;
+  measure::DatasetFigures Figures;
+  std::string Problem;
 };
 }
 

@@ -91,7 +91,7 @@ void FiguresWork::finish()
     this->Panel->showProblem(this->Computed->problem);
   }
   this->Computed.reset();
-  if (this->Panel->shown())
+  if (this->Panel->shown() || (this->alsoShown && this->alsoShown()))
   {
     this->Interactor->Render();
   }

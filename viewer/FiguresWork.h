@@ -7,6 +7,7 @@
 #include <vtkCommand.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -39,6 +40,9 @@ public:
   void start(Models models, const FiguresEntry& entry, FiguresPanel* panel,
     vtkRenderWindowInteractor* interactor);
   bool computing() const { return this->Thread.joinable(); }
+  // Whether something other than the panel shows the figures now, so that
+  // their coming is drawn.
+  std::function<bool()> alsoShown;
 
   // The timer's tick.
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;

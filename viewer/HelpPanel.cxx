@@ -20,7 +20,7 @@ struct ControlRow
 };
 
 // The README's controls table, in the same order.
-constexpr std::array<ControlRow, 17> controlTable = { {
+constexpr std::array<ControlRow, 18> controlTable = { {
   { "left drag", "turn the camera" },
   { "middle drag, shift + left drag", "move the camera" },
   { "right drag, or the wheel", "zoom" },
@@ -31,6 +31,7 @@ constexpr std::array<ControlRow, 17> controlTable = { {
   { "h", "this help, on and off" },
   { "m", "figures, on and off" },
   { "t", "top view; again: the start view" },
+  { "b", "barrel maps of the figures, in turn" },
   { "F12", "save the view as a picture" },
   { "x", "save the view as a web page" },
   { "r", "reset the camera to show everything" },

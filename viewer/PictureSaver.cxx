@@ -10,6 +10,7 @@
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 #include <vtkRendererCollection.h>
+#include <vtkScalarBarActor.h>
 #include <vtkTextActor.h>
 #include <vtkTextProperty.h>
 #include <vtkUnsignedCharArray.h>
@@ -17,6 +18,7 @@
 
 #include <ctime>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 namespace pexora
@@ -43,6 +45,11 @@ public:
         {
           this->scale(text, scale);
         }
+        else if (auto* bar = vtkScalarBarActor::SafeDownCast(actor))
+        {
+          this->scale(bar->GetTitleTextProperty(), scale);
+          this->scale(bar->GetLabelTextProperty(), scale);
+        }
       }
     }
   }
@@ -54,6 +61,10 @@ public:
       saved.text->GetPositionCoordinate()->SetValue(saved.position);
       saved.text->GetTextProperty()->SetFontSize(saved.fontSize);
       saved.text->GetTextProperty()->SetFrameWidth(saved.frameWidth);
+    }
+    for (const auto& [property, fontSize] : this->Properties)
+    {
+      property->SetFontSize(fontSize);
     }
   }
 
@@ -91,7 +102,15 @@ private:
     text->GetTextProperty()->SetFrameWidth(saved.frameWidth * scale);
   }
 
+  // A colour bar's texts, placed by the bar itself.
+  void scale(vtkTextProperty* property, int scale)
+  {
+    this->Properties.emplace_back(property, property->GetFontSize());
+    property->SetFontSize(property->GetFontSize() * scale);
+  }
+
   std::vector<Saved> Texts;
+  std::vector<std::pair<vtkTextProperty*, int>> Properties;
 };
 
 vtkSmartPointer<vtkUnsignedCharArray> encodeStillFrame(vtkRenderWindow* window)

@@ -10,6 +10,7 @@
 #include <vtkNew.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
+#include <vtkProp.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
@@ -133,6 +134,11 @@ void PointerNames::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* re
   {
     interactor->AddObserver(event, this);
   }
+}
+
+void PointerNames::addCover(vtkProp* cover)
+{
+  this->Covers.push_back(cover);
 }
 
 void PointerNames::prepare()
@@ -311,7 +317,12 @@ void PointerNames::onRest()
   }
   const int x = this->RestPosition[0];
   const int y = this->RestPosition[1];
-  const std::string name = this->nameAt(x, y);
+  bool covered = false;
+  for (vtkProp* cover : this->Covers)
+  {
+    covered = covered || cover->GetVisibility();
+  }
+  const std::string name = covered ? std::string() : this->nameAt(x, y);
   if (name.empty())
   {
     if (this->Label->GetVisibility())

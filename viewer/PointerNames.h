@@ -10,6 +10,7 @@
 
 class vtkActor;
 class vtkPolyData;
+class vtkProp;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
 class vtkStaticCellLocator;
@@ -42,6 +43,9 @@ public:
   // actor is not owned: the scene holds its models.
   void addModel(vtkActor* model, const std::string& name);
   void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer);
+  // While this prop (a panel over the scene) is shown, no name is: it
+  // would be printed over the panel. Not owned.
+  void addCover(vtkProp* cover);
   // Starts building the models' locators, on a thread of their own and from
   // copies of their geometry made there, rather than at the first rest. A
   // rest before they are built looks again a little later.
@@ -76,6 +80,7 @@ private:
   void onRest();
 
   std::vector<Model> Models;
+  std::vector<vtkProp*> Covers;
   std::future<std::vector<vtkSmartPointer<vtkStaticCellLocator>>> Building;
   vtkSmartPointer<vtkTextActor> Label;
   vtkRenderWindowInteractor* Interactor = nullptr; // not owned: it owns this observer

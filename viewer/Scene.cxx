@@ -169,6 +169,21 @@ void addProps(Scene& scene)
   renderer->AddActor(scene.displayModeCycler->modeLabel);
 }
 
+// b: the figures as barrel maps, over the barrels of the scene, which it
+// recolours; the volumes, labels and axes are hidden meanwhile.
+void attachBarrelMap(Scene& scene)
+{
+  BarrelMap::Parts parts;
+  parts.renderer = scene.renderer;
+  parts.barrels.assign(scene.barrelActors.begin(), scene.barrelActors.end());
+  parts.volumes = { scene.controlActor, scene.deprivedActor };
+  parts.others = { scene.c1Label, scene.e3Label, scene.axesActor };
+  parts.modes = scene.displayModeCycler;
+  parts.topView = &scene.desk->topView;
+  parts.figures = &scene.desk->figures;
+  scene.desk->map->attach(parts);
+}
+
 void faceLabelsToCamera(Scene& scene)
 {
   scene.c1Label->SetCamera(scene.renderer->GetActiveCamera());
@@ -305,6 +320,7 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
     scene.desk = makeDesk();
   }
   scene.desk->attach(scene.renderer, scene.interactor, scene.models);
+  attachBarrelMap(scene);
   scene.pageSaver = vtkSmartPointer<PageSaver>::New();
   scene.pageSaver->attach(
     scene.interactor, scene.renderer, scene.models, scene.modelFiles, scene.displayModeCycler, scene.desk);
@@ -312,6 +328,8 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   // Before the level of detail swaps in any decimated copy: names are
   // picked on the full geometry. Its text is drawn over all others.
   scene.pointerNames = attachPointerNames(scene.interactor, scene.renderer, scene.models);
+  scene.pointerNames->addCover(scene.desk->help.panel());
+  scene.pointerNames->addCover(scene.desk->figures.panel());
 
   return scene;
 }

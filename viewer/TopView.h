@@ -35,6 +35,10 @@ public:
 
   void toggle();
   bool active() const { return this->Active; }
+  // The top camera without switching to the top view, and back: for the
+  // barrel map, which lays itself over whichever view was shown.
+  void lookDown() { this->showTop(); }
+  void setActive(bool active) { this->Active = active; }
   const CameraState& startCamera() const { return this->Start; }
 
 private:

@@ -1,0 +1,100 @@
+#ifndef PEXORA_BARREL_MAP_H
+#define PEXORA_BARREL_MAP_H
+
+#include "TopView.h"
+
+#include <vtkCommand.h>
+#include <vtkScalarBarActor.h>
+#include <vtkSmartPointer.h>
+#include <vtkTextActor.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class myEventClass;
+class vtkActor;
+class vtkColorTransferFunction;
+class vtkProp;
+class vtkProperty;
+class vtkRenderer;
+
+namespace pexora
+{
+class FiguresPanel;
+
+// The figures as a barrel map: the field seen from above, the volumes
+// hidden, each barrel in a flat colour for its column's value of one figure
+// (mapFigures), the value printed on it and its name above, a colour bar
+// titled with the figure. Each step shows the next figure; the step after
+// the last puts back the view, the props and the mode label as they were.
+// The values are the figures panel's: until it has them the barrels are grey
+// and a note in the upper right corner says they are being computed, and a
+// barrel whose value is not defined stays grey with "NA" and the reason in
+// the note. It observes the renderer's start of each frame, so it fills in
+// in the first frame after the figures come.
+class BarrelMap : public vtkCommand
+{
+public:
+  static BarrelMap* New() { return new BarrelMap; }
+
+  struct Parts
+  {
+    vtkRenderer* renderer = nullptr;
+    std::vector<vtkActor*> barrels; // in table order
+    std::vector<vtkActor*> volumes;
+    std::vector<vtkProp*> others; // hidden along with the volumes: labels, axes
+    myEventClass* modes = nullptr;
+    TopView* topView = nullptr;
+    const FiguresPanel* figures = nullptr;
+  };
+  // Nothing is owned: the scene holds it all.
+  void attach(const Parts& parts);
+
+  void step();
+  bool active() const { return this->Figure >= 0; }
+  // The index into mapFigures of the figure shown, -1 for none.
+  int figure() const { return this->Figure; }
+
+  vtkScalarBarActor* colorBar() const { return this->ColorBar; }
+  vtkTextActor* note() const { return this->Note; }
+  vtkTextActor* valueText(std::size_t barrel) const { return this->Values[barrel]; }
+  // The colour each barrel is drawn in now.
+  const double* barrelColor(std::size_t barrel) const;
+
+  void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
+
+private:
+  BarrelMap();
+  ~BarrelMap() override;
+
+  void enter();
+  void leave();
+  void refresh();
+  void placeCamera();
+
+  Parts Scene;
+  int Figure = -1;
+  vtkSmartPointer<vtkScalarBarActor> ColorBar;
+  vtkSmartPointer<vtkTextActor> Note;
+  std::vector<vtkSmartPointer<vtkTextActor>> Values;
+  std::vector<vtkSmartPointer<vtkTextActor>> Names;
+  std::vector<vtkSmartPointer<vtkActor>> Rims;
+  std::vector<vtkSmartPointer<vtkProperty>> Flat;
+  vtkSmartPointer<vtkColorTransferFunction> Colors;
+  int ColorsFor = -1;
+  std::array<double, 2> ColorsRange{};
+
+  // What the map changed, to put back.
+  CameraState Camera{};
+  bool TopWasActive = false;
+  int Parallel = 0;
+  vtkSmartPointer<vtkProperty> HiddenVolume;
+  std::vector<vtkSmartPointer<vtkProperty>> VolumeProperties;
+  std::vector<vtkSmartPointer<vtkProperty>> BarrelProperties;
+  std::vector<int> BarrelVisibility;
+  std::vector<int> HiddenVisibility;
+};
+}
+
+#endif
