@@ -58,6 +58,8 @@ const StateCase stateCases[] = {
   { "AtStart", "", 0, "start", "none" },
   { "ModeTopViewFigures", pexora::middleClickEvents + key("t", 116) + key("m", 109), 1, "top", "figures" },
   { "SpacesAndHelp", times(3, key("space", 32)) + key("h", 104), 3, "start", "help" },
+  // The page draws no map: it opens on the field from above.
+  { "BarrelMap", key("space", 32) + key("b", 98), 1, "top", "none" },
 };
 
 class SavePage : public testing::TestWithParam<StateCase>

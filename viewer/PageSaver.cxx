@@ -1,5 +1,6 @@
 #include "PageSaver.h"
 
+#include "DisplayModeTable.h"
 #include "ModelTable.h"
 #include "PictureFile.h"
 #include "SceneModel.h"
@@ -9,7 +10,6 @@
 #include <vtkActor.h>
 #include <vtkMapper.h>
 #include <vtkPolyData.h>
-#include <vtkProperty.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 #include <vtkTextActor.h>
@@ -27,6 +27,21 @@ namespace
 vtkPolyData* geometryOf(vtkActor* model)
 {
   return model->GetMapper() ? vtkPolyData::SafeDownCast(model->GetMapper()->GetInput()) : nullptr;
+}
+
+// The table's, not the properties': a barrel map swaps the volumes' away.
+float opacityIn(int mode, std::size_t m)
+{
+  const DisplayMode& shown = displayModes.at(static_cast<std::size_t>(mode));
+  if (m == controlIndex)
+  {
+    return static_cast<float>(shown.controlOpacity);
+  }
+  if (m == deprivedIndex)
+  {
+    return static_cast<float>(shown.deprivedOpacity);
+  }
+  return modelTable[m].opacity;
 }
 
 PageCamera pageCamera(vtkRenderer* renderer)
@@ -63,7 +78,8 @@ std::filesystem::path PageSaver::save() const
   state.dataset = std::filesystem::current_path().filename().string();
   state.mode = this->Modes->modeIndex;
   state.camera = pageCamera(this->Renderer);
-  state.topView = this->TheDesk->topView.active();
+  // A barrel map is the page's top view: the page draws no map.
+  state.topView = this->TheDesk->topView.active() || this->TheDesk->map->active();
   state.panel = this->TheDesk->help.shown() ? PagePanel::Help
     : this->TheDesk->figures.shown()        ? PagePanel::Figures
                                             : PagePanel::None;
@@ -80,9 +96,7 @@ std::filesystem::path PageSaver::save() const
     {
       state.missing.push_back({ this->Files[m], "it gave nothing to show" });
     }
-    // The opacities of the mode shown, as the properties hold them now.
-    const float opacity = static_cast<float>(this->Models[m]->GetProperty()->GetOpacity());
-    exported.push_back({ &modelTable[m], shown ? geometry : nullptr, opacity, nullptr });
+    exported.push_back({ &modelTable[m], shown ? geometry : nullptr, opacityIn(state.mode, m), nullptr });
   }
   const std::string glb = sceneModelGlb(state.dataset, exported, GlbPositions::Quantized);
   if (glb.empty())
