@@ -366,7 +366,25 @@ def case_snapshots(viewer, data_dir, *unused):
             check(size == (200, 200), f"{name} is {size}")
 
 
-CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
+def case_map_baseline(viewer, data_dir, *unused):
+    """The reference data's difference map as PexoraSnapshot draws it, against the picture in the README
+    (looked at before it was committed): at most 1% of its pixels off by more than 5% in a channel."""
+    tool = os.path.join(os.path.dirname(viewer), "PexoraSnapshot")
+    baseline = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "docs",
+                            "map-difference.png")
+    with tempfile.TemporaryDirectory() as folder:
+        done = subprocess.run([tool, folder, "--size", "800"], cwd=os.path.dirname(data_dir),
+                              capture_output=True, text=True, env=program_environment(), timeout=300)
+        check(done.returncode == 0, f"exit status {done.returncode}, stderr {done.stderr!r}")
+        # ImageMagick's count of pixels that differ by more than the fuzz; it exits 1 when any do.
+        compared = subprocess.run(["compare", "-metric", "AE", "-fuzz", "5%", os.path.join(folder, "map-difference.png"),
+                                   baseline, "null:"], capture_output=True, text=True)
+        check(compared.returncode in (0, 1), f"compare failed: {compared.stderr!r}")
+        differing = float(compared.stderr.split()[0])
+        check(differing <= 0.01 * 800 * 800, f"{differing:.0f} pixels differ from {baseline}")
+
+
+CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "map_baseline": case_map_baseline, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
          "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading,
          "key_while_loading": case_key_while_loading, "key_while_reading": case_key_while_reading,
          "folder_argument": case_folder_argument, "missing_folder": case_missing_folder,
