@@ -89,12 +89,14 @@ std::string scriptSafe(const std::string& json)
 }
 
 // A gzip stream (not zlib's own format): the browser's DecompressionStream
-// takes "gzip".
+// takes "gzip". The fastest level: on the reference data it is 1% larger
+// than the best and ten times quicker (0.2 s against 2.4 s), and the viewer
+// writes a page while its window waits.
 std::string gzipped(const std::string& bytes)
 {
   z_stream stream{};
   constexpr int gzipWindowBits = 15 + 16;
-  if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, gzipWindowBits, 9, Z_DEFAULT_STRATEGY) != Z_OK)
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, gzipWindowBits, 9, Z_DEFAULT_STRATEGY) != Z_OK)
   {
     throw std::runtime_error("cannot start compressing");
   }

@@ -320,34 +320,6 @@ INSTANTIATE_TEST_SUITE_P(Starts, MapKey,
     Start{ "TopViewInAnotherMode", pexora::test::times(2, pexora::middleClickEvents) + tKey }),
   [](const testing::TestParamInfo<Start>& info) { return info.param.name; });
 
-// Runs the interactor's event loop until the panel has its figures or a
-// minute has passed. Once a process: VTK 9.1's X event loop crashes when
-// started again after an earlier interactor is gone.
-bool waitForFigures(pexora::test::OffscreenViewer& viewer)
-{
-  struct Waiting
-  {
-    pexora::Scene* scene;
-    std::chrono::steady_clock::time_point deadline;
-  };
-  Waiting waiting{ &viewer.scene, std::chrono::steady_clock::now() + std::chrono::minutes(1) };
-  vtkNew<vtkCallbackCommand> check;
-  check->SetClientData(&waiting);
-  check->SetCallback([](vtkObject*, unsigned long, void* clientData, void*) {
-    const auto* waiting = static_cast<Waiting*>(clientData);
-    if (waiting->scene->desk->figures.hasFigures() || std::chrono::steady_clock::now() > waiting->deadline)
-    {
-      waiting->scene->interactor->TerminateApp();
-    }
-  });
-  vtkRenderWindowInteractor* interactor = viewer.scene.interactor;
-  interactor->AddObserver(vtkCommand::TimerEvent, check);
-  const int timer = interactor->CreateRepeatingTimer(50);
-  interactor->Start();
-  interactor->DestroyTimer(timer);
-  interactor->RemoveObserver(check);
-  return viewer.scene.desk->figures.hasFigures();
-}
 
 TEST(BarrelMap, SaysComputingUntilTheFiguresComeThenFillsIn)
 {

@@ -6,6 +6,10 @@
 #include "Scene.h"
 #include "ScratchFolder.h"
 
+#include <vtkCallbackCommand.h>
+#include <vtkRenderWindowInteractor.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -94,6 +98,36 @@ inline std::string key(const std::string& keySym, int keyCode)
 {
   const std::string fields = " 400 400 0 " + std::to_string(keyCode) + " 1 " + keySym + "\n";
   return "KeyPressEvent" + fields + "CharEvent" + fields + "KeyReleaseEvent" + fields;
+}
+
+// Runs the interactor's event loop, timers and all, until the panel has its
+// figures or a minute has passed. Once a process: VTK 9.1's X event loop
+// crashes when started again after an earlier interactor is gone (ctest runs
+// each case in a process of its own).
+inline bool waitForFigures(pexora::test::OffscreenViewer& viewer)
+{
+  struct Waiting
+  {
+    pexora::Scene* scene;
+    std::chrono::steady_clock::time_point deadline;
+  };
+  Waiting waiting{ &viewer.scene, std::chrono::steady_clock::now() + std::chrono::minutes(1) };
+  vtkNew<vtkCallbackCommand> check;
+  check->SetClientData(&waiting);
+  check->SetCallback([](vtkObject*, unsigned long, void* clientData, void*) {
+    const auto* waiting = static_cast<Waiting*>(clientData);
+    if (waiting->scene->desk->figures.hasFigures() || std::chrono::steady_clock::now() > waiting->deadline)
+    {
+      waiting->scene->interactor->TerminateApp();
+    }
+  });
+  vtkRenderWindowInteractor* interactor = viewer.scene.interactor;
+  interactor->AddObserver(vtkCommand::TimerEvent, check);
+  const int timer = interactor->CreateRepeatingTimer(50);
+  interactor->Start();
+  interactor->DestroyTimer(timer);
+  interactor->RemoveObserver(check);
+  return viewer.scene.desk->figures.hasFigures();
 }
 
 inline std::string times(int n, const std::string& events)
