@@ -3,9 +3,11 @@
 #include "OffscreenViewer.h"
 #include "ResponsiveInteractor.h"
 #include "Scene.h"
+#include "SlicedMapper.h"
 #include "WindowInput.h"
 
 #include <vtkCallbackCommand.h>
+#include <vtkCamera.h>
 #include <vtkMapper.h>
 #include <vtkNew.h>
 #include <vtkRenderWindow.h>
@@ -147,6 +149,43 @@ TEST(ResponsiveWindow, StillFrameGivesWayToAKey)
   EXPECT_TRUE(viewer.scene.renderer->GetLastRenderingUsedDepthPeeling()) << "the still frame";
   EXPECT_EQ(pacing->stillFramesAborted, 1);
   EXPECT_GT(countOnScreen(viewer.window(), pexora::test::isRed), 5000);
+}
+
+// A key that arrives while a volume is drawn does not wait for the whole
+// volume: the draw stops after the slice it arrived in, and the key's
+// moving frame follows.
+TEST(ResponsiveWindow, StillFrameGivesWayInsideAVolume)
+{
+  ShownViewer viewer;
+  const pexora::FramePacing* pacing = pexora::framePacing(viewer.scene.interactor);
+  ASSERT_NE(pacing, nullptr);
+  auto* control = pexora::SlicedMapper::SafeDownCast(viewer.scene.controlActor->GetMapper());
+  ASSERT_NE(control, nullptr);
+  ASSERT_GT(countOnScreen(viewer.window(), pexora::test::isGreen), 5000) << "mode 0 is shown";
+  ASSERT_EQ(countOnScreen(viewer.window(), pexora::test::isRed), 0);
+
+  KeyDuringFrame key{ viewer.window() };
+  vtkNew<vtkCallbackCommand> sender;
+  sender->SetCallback(sendKeyOnce);
+  sender->SetClientData(&key);
+  // After the first slice, ahead of the viewer's own look for input.
+  control->AddObserver(pexora::SlicedMapper::SliceDrawnEvent, sender, 1.0);
+  ConsoleCapture console;
+  viewer.scene.renderer->GetActiveCamera()->Azimuth(1); // the still frame is drawn anew
+  viewer.scene.interactor->Render();
+
+  ASSERT_TRUE(key.sent);
+  EXPECT_EQ(pacing->stillFramesAborted, 1);
+  EXPECT_EQ(control->GetSlicesDrawn(), 1) << "the control volume stopped after its first slice";
+  EXPECT_EQ(countOnScreen(viewer.window(), pexora::test::isRed), 0)
+    << "the last whole frame stays on the screen";
+
+  viewer.frames.still.clear();
+  viewer.scene.interactor->ProcessEvents();
+  EXPECT_EQ(console.lines(), std::vector<std::string>{ "Stats:1" });
+  ASSERT_FALSE(viewer.frames.still.empty());
+  EXPECT_FALSE(viewer.frames.still.front()) << "a moving frame first";
+  EXPECT_GT(countOnScreen(viewer.window(), pexora::test::isRed), 5000) << "mode 1, deprived solid";
 }
 
 // Without input waiting, a key's frame is the still frame, drawn at once.

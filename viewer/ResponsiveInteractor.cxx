@@ -1,5 +1,7 @@
 #include "ResponsiveInteractor.h"
 
+#include "SlicedMapper.h"
+
 #include <vtkCommand.h>
 #include <vtkNew.h>
 #include <vtkMapper.h>
@@ -249,8 +251,10 @@ void abortStillFramesFor(vtkRenderWindowInteractor* interactor, vtkMapper* model
   {
     vtkNew<AbortCheck> check;
     check->interactor = responsive;
-    // VTK's mappers look at the window's abort flag before each draw.
+    // VTK's mappers look at the window's abort flag before each draw; a
+    // mapper that draws in slices looks again after each slice.
     model->AddObserver(vtkCommand::StartEvent, check);
+    model->AddObserver(SlicedMapper::SliceDrawnEvent, check);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "ModelTable.h"
 #include "ResponsiveInteractor.h"
 #include "SceneLayout.h"
+#include "SlicedMapper.h"
 #include "WindowLayout.h"
 
 #include <vtkAxes.h>
@@ -60,7 +61,9 @@ vtkSmartPointer<vtkProperty> makeVolumeProperty(const Model& model)
 vtkSmartPointer<vtkActor> makeVolumeActor(
   const Model& model, const std::string& file, vtkProperty* property, ModelLoader& loader)
 {
-  vtkNew<vtkPolyDataMapper> mapper;
+  // Drawn in slices, so that a still frame gives way to input inside a
+  // volume of millions of triangles too.
+  vtkNew<SlicedMapper> mapper;
   vtkNew<vtkActor> actor;
   mapper->SetInputData(readVrmlPolyData(file, loader));
   mapper->ScalarVisibilityOff();
