@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "FrameCapture.h"
 #include "OffscreenViewer.h"
@@ -11,6 +12,7 @@
 #include <vtkMapper.h>
 #include <vtkNew.h>
 #include <vtkRenderWindow.h>
+#include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 #include <vtkTextActor.h>
 
@@ -26,17 +28,20 @@ namespace
 using pexora::test::ConsoleCapture;
 using pexora::test::countOnScreen;
 
-// Whether each frame drawn was a still one (depth-peeled) or a moving one.
+// Whether each frame drawn was a still one or a moving one, by the update
+// rate it was drawn at (a frame without translucent surfaces says nothing
+// of its peeling).
 struct FrameLog
 {
-  vtkRenderer* renderer;
+  vtkRenderWindowInteractor* interactor;
   std::vector<bool> still;
 };
 
-void logFrame(vtkObject*, unsigned long, void* clientData, void*)
+void logFrame(vtkObject* window, unsigned long, void* clientData, void*)
 {
   auto* log = static_cast<FrameLog*>(clientData);
-  log->still.push_back(log->renderer->GetLastRenderingUsedDepthPeeling());
+  log->still.push_back(static_cast<vtkRenderWindow*>(window)->GetDesiredUpdateRate() <
+    log->interactor->GetDesiredUpdateRate());
 }
 
 // The viewer's scene in a window on the screen, as a user sees it, after its
@@ -53,7 +58,7 @@ public:
     pexora::showFirstFrame(this->scene);
     pexora::test::syncWithServer(this->scene.window);
     this->scene.interactor->ProcessEvents();
-    this->frames.renderer = this->scene.renderer;
+    this->frames.interactor = this->scene.interactor;
     this->frameLogger->SetCallback(logFrame);
     this->frameLogger->SetClientData(&this->frames);
     this->scene.window->AddObserver(vtkCommand::EndEvent, this->frameLogger);
@@ -199,4 +204,64 @@ TEST(ResponsiveWindow, LonePressDrawsTheStillFrame)
   EXPECT_EQ(viewer.frames.still, std::vector<bool>{ true });
   EXPECT_GT(countOnScreen(viewer.window(), pexora::test::isRed), 5000) << "mode 1, deprived solid";
 }
+struct AnswerCase
+{
+  const char* name;
+  const char* keySym;
+  bool (*pixels)(const pexora::test::Rgb&); // of the change
+  int change;                                // at least this many more, or fewer
+};
+PEXORA_CASE_NAMED_BY(AnswerCase, name);
+
+class KeyAnswer : public testing::TestWithParam<AnswerCase>
+{
+};
+
+// The key's change is what the screen shows.
+void expectChangeShown(const AnswerCase& c, int before, vtkRenderWindow* window)
+{
+  const int after = countOnScreen(window, c.pixels);
+  if (c.change < 0)
+  {
+    EXPECT_LE(after - before, c.change);
+  }
+  else
+  {
+    EXPECT_GE(after - before, c.change);
+  }
+}
+
+// A key that changes what is shown does not wait for a whole still frame:
+// a moving frame shows the change at once, and the still frame follows at
+// rest.
+TEST_P(KeyAnswer, MovingFrameAtOnceStillFrameAtRest)
+{
+  const AnswerCase& c = GetParam();
+  ShownViewer viewer;
+  ASSERT_GT(countOnScreen(viewer.window(), pexora::test::isGreen), 5000) << "mode 0 is shown";
+  const int before = countOnScreen(viewer.window(), c.pixels);
+
+  viewer.frames.still.clear();
+  pexora::test::queueKey(viewer.window(), c.keySym);
+  viewer.scene.interactor->ProcessEvents();
+  // On a loaded machine the moving frame may take longer than the rest, and
+  // the still frame follows it at once.
+  ASSERT_FALSE(viewer.frames.still.empty());
+  EXPECT_FALSE(viewer.frames.still.front()) << "a moving frame first";
+  expectChangeShown(c, before, viewer.window());
+
+  std::this_thread::sleep_for(pexora::rest + std::chrono::milliseconds(50));
+  viewer.scene.interactor->ProcessEvents();
+  EXPECT_TRUE(viewer.frames.still.back()) << "then the still frame";
+  expectChangeShown(c, before, viewer.window());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeyAnswer,
+  // The panels cover the control volume; the figures panel, still computing,
+  // is a line of text. The top view shows the volumes from above, larger.
+  testing::Values(AnswerCase{ "help", "h", pexora::test::isGreen, -10000 },
+    AnswerCase{ "figures", "m", pexora::test::isBlack, 150 },
+    AnswerCase{ "top_view", "t", pexora::test::isGreen, 20000 },
+    AnswerCase{ "barrel_map", "b", pexora::test::isGreen, -10000 }),
+  [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 }

@@ -3,6 +3,7 @@
 #include "MeshFromPolyData.h"
 #include "ModelTable.h"
 #include "PictureSaver.h"
+#include "ResponsiveInteractor.h"
 
 #include <vtkActor.h>
 #include <vtkMapper.h>
@@ -64,27 +65,33 @@ void Desk::Execute(vtkObject* caller, unsigned long eventId, void*)
     }
     return;
   }
+  // Each key is answered by a moving frame at once and its still frame at
+  // rest: a still frame takes several tenths of a second.
   // The two panels lie in the same place: one at a time.
   if (std::strcmp(keySym, "h") == 0)
   {
     this->help.toggle();
     this->figures.hide();
+    answerAtOnce(interactor);
     interactor->Render();
   }
   else if (std::strcmp(keySym, "m") == 0)
   {
     this->figures.toggle();
     this->help.hide();
+    answerAtOnce(interactor);
     interactor->Render();
   }
   else if (std::strcmp(keySym, "t") == 0)
   {
     this->topView.toggle();
+    answerAtOnce(interactor);
     interactor->Render();
   }
   else if (std::strcmp(keySym, "b") == 0)
   {
     this->map->step();
+    answerAtOnce(interactor);
     interactor->Render();
   }
   else if (std::strcmp(keySym, "F12") == 0)

@@ -1,5 +1,7 @@
 #include "EventPlayback.h"
 
+#include "ResponsiveInteractor.h"
+
 #include <vtkInteractorEventRecorder.h>
 #include <vtkNew.h>
 
@@ -16,5 +18,7 @@ void playEvents(vtkRenderWindowInteractor* interactor, const std::string& eventL
   recorder->SetInputString(("# StreamVersion 1.1\n" + eventLines).c_str());
   recorder->Play();
   recorder->Off();
+  // Played events have no rest after them: what they show is shown whole.
+  drawOwedStillFrame(interactor);
 }
 }

@@ -130,6 +130,22 @@ public:
     this->Ended = true;
   }
 
+  void hurry()
+  {
+    this->Hurried = true;
+    this->LastInput = Clock::now();
+  }
+
+  void drawOwed()
+  {
+    if (this->Hurried || this->Owed)
+    {
+      this->Hurried = false;
+      this->Owed = false;
+      this->draw();
+    }
+  }
+
   void abortIfInput()
   {
     if (this->InStill && !this->RenderWindow->GetAbortRender() && this->inputPending())
@@ -258,6 +274,22 @@ void abortStillFramesFor(vtkRenderWindowInteractor* interactor, vtkMapper* model
   }
 }
 
+void answerAtOnce(vtkRenderWindowInteractor* interactor)
+{
+  if (auto* responsive = ResponsiveXInteractor::SafeDownCast(interactor))
+  {
+    responsive->hurry();
+  }
+}
+
+void drawOwedStillFrame(vtkRenderWindowInteractor* interactor)
+{
+  if (auto* responsive = ResponsiveXInteractor::SafeDownCast(interactor))
+  {
+    responsive->drawOwed();
+  }
+}
+
 int displayConnection(vtkRenderWindowInteractor* interactor)
 {
   auto* responsive = ResponsiveXInteractor::SafeDownCast(interactor);
@@ -275,6 +307,10 @@ const FramePacing* framePacing(vtkRenderWindowInteractor*)
 }
 
 void abortStillFramesFor(vtkRenderWindowInteractor*, vtkMapper*) {}
+
+void answerAtOnce(vtkRenderWindowInteractor*) {}
+
+void drawOwedStillFrame(vtkRenderWindowInteractor*) {}
 
 int displayConnection(vtkRenderWindowInteractor*)
 {

@@ -37,6 +37,15 @@ const FramePacing* framePacing(vtkRenderWindowInteractor* interactor);
 // Makes the model's draws look for input during still frames (see above).
 void abortStillFramesFor(vtkRenderWindowInteractor* interactor, vtkMapper* model);
 
+// Answers the input being handled with a moving frame, drawn at once, and
+// the still frame once input rests: for keys that change what is shown
+// (a panel, the top view) and would otherwise wait for a whole still frame.
+void answerAtOnce(vtkRenderWindowInteractor* interactor);
+
+// Draws at once the still frame a window answered at once still owes, as
+// at the end of played events, which have no rest to wait for.
+void drawOwedStillFrame(vtkRenderWindowInteractor* interactor);
+
 // The display connection's descriptor, readable when input arrives; -1 when
 // there is none (yet).
 int displayConnection(vtkRenderWindowInteractor* interactor);
