@@ -1,5 +1,6 @@
 #include "FiguresWork.h"
 
+#include "BackgroundPriority.h"
 #include "FiguresPanel.h"
 
 #include <vtkInteractorObserver.h>
@@ -38,6 +39,7 @@ void FiguresWork::start(
 
   this->Computed = std::make_shared<Result>();
   this->Thread = std::thread([result = this->Computed, models = std::move(models), entry] {
+    runInBackground();
     try
     {
       result->figures = measure::measureDataset(models.control, models.deprived, models.barrels);

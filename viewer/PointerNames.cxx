@@ -1,5 +1,6 @@
 #include "PointerNames.h"
 
+#include "BackgroundPriority.h"
 #include "ModelTable.h"
 
 #include <vtkActor.h>
@@ -157,6 +158,7 @@ void PointerNames::prepare()
   // take a good part of a second): the renderer only ever reads the
   // geometry, and the locators are built on copies of their own.
   this->Building = std::async(std::launch::async, [geometries = std::move(geometries)] {
+    runInBackground();
     std::vector<vtkSmartPointer<vtkStaticCellLocator>> locators;
     for (const auto& geometry : geometries)
     {

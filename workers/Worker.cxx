@@ -1,5 +1,6 @@
 #include "Worker.h"
 
+#include "BackgroundPriority.h"
 #include "CanonicalMesh.h"
 #include "CoarseCopy.h"
 #include "GeometryCache.h"
@@ -296,6 +297,8 @@ void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFo
     const auto kind = static_cast<Request>(request.kind);
     if (kind == Request::Coarse)
     {
+      // Every file is read by now: the window draws and answers meanwhile.
+      runInBackground();
       sendCoarse(socket, sent, request.text, cache);
     }
     else
