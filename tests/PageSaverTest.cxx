@@ -9,11 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace
 {
@@ -22,6 +24,18 @@ using pexora::test::key;
 using pexora::test::times;
 
 const std::string xKey = key("x", 120);
+
+// Plays the events, x among them, and returns what is said once the pages
+// are written. The page is written on a thread, and only the loop's thread
+// speaks: nothing is said before the loop looks.
+std::vector<std::string> pressX(pexora::test::OffscreenViewer& viewer, const std::string& events)
+{
+  pexora::test::ConsoleCapture console;
+  pexora::playEvents(viewer.scene.interactor, events);
+  EXPECT_TRUE(console.lines().empty());
+  viewer.scene.pageSaver->finishSaving();
+  return console.lines();
+}
 const std::string savedPrefix = "Saved page:";
 
 // The text of the page's script element with this id.
@@ -73,7 +87,7 @@ TEST_P(SavePage, XWritesTheViewAsItIsNow)
   const fs::path folder = viewer.home.path() / "Pictures";
   fs::create_directories(folder);
 
-  const std::vector<std::string> printed = viewer.play(xKey);
+  const std::vector<std::string> printed = pressX(viewer, xKey);
   ASSERT_EQ(printed.size(), 1u);
   ASSERT_EQ(printed[0].rfind(savedPrefix, 0), 0u) << printed[0];
   const fs::path path = printed[0].substr(savedPrefix.size());
@@ -109,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(States, SavePage, testing::ValuesIn(stateCases));
 TEST(SavePage, EveryPressWritesANewFile)
 {
   pexora::test::OffscreenViewer viewer;
-  const std::vector<std::string> printed = viewer.play(xKey + xKey);
+  const std::vector<std::string> printed = pressX(viewer, xKey + xKey);
   ASSERT_EQ(printed.size(), 2u);
   EXPECT_NE(printed[0], printed[1]);
   for (const std::string& line : printed)
@@ -118,5 +132,30 @@ TEST(SavePage, EveryPressWritesANewFile)
     // Without ~/Pictures/, the home folder, as for pictures.
     EXPECT_EQ(fs::path(line.substr(savedPrefix.size())).parent_path(), viewer.home.path());
   }
+}
+
+// The window goes on answering while the page is written: its line comes
+// from the event loop once the file is whole.
+TEST(SavePage, TheLineComesWhileTheLoopRuns)
+{
+  pexora::test::OffscreenViewer viewer;
+  pexora::test::ConsoleCapture console;
+  pexora::playEvents(viewer.scene.interactor, xKey + key("space", 32));
+  const std::vector<std::string> answered = console.lines();
+  ASSERT_EQ(answered, std::vector<std::string>{ "Stats:1" }) << "the key after x, answered first";
+
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (console.lines().size() < 2 && std::chrono::steady_clock::now() < deadline)
+  {
+    viewer.scene.interactor->ProcessEvents();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const std::vector<std::string> printed = console.lines();
+  ASSERT_EQ(printed.size(), 2u);
+  ASSERT_EQ(printed[1].rfind(savedPrefix, 0), 0u) << printed[1];
+  std::ifstream in(printed[1].substr(savedPrefix.size()), std::ios::binary);
+  const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(page.find("</html>"), std::string::npos) << "the whole page";
+  EXPECT_FALSE(scriptText(page, "pexora-model").empty());
 }
 }

@@ -1,5 +1,6 @@
 #include "PageSaver.h"
 
+#include "BackgroundPriority.h"
 #include "DisplayModeTable.h"
 #include "ModelTable.h"
 #include "PictureFile.h"
@@ -12,11 +13,14 @@
 #include <vtkPolyData.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
+#include <vtkInteractorObserver.h>
 #include <vtkTextActor.h>
 
+#include <atomic>
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <thread>
 
 namespace pexora
 {
@@ -51,6 +55,62 @@ PageCamera pageCamera(vtkRenderer* renderer)
 }
 }
 
+// What is shown at the moment x is pressed, with the geometry kept alive
+// for the thread that writes it.
+struct PageSaver::Job
+{
+  PageState state;
+  std::vector<ExportedModel> exported;
+  std::vector<vtkSmartPointer<vtkPolyData>> geometries;
+};
+
+struct PageSaver::Writing
+{
+  std::thread thread;
+  std::atomic<bool> done{ false };
+  std::filesystem::path path; // empty when it failed
+  std::string problem;        // the line on standard error then
+};
+
+namespace
+{
+// How often the loop looks for pages written.
+constexpr int pollMilliseconds = 50;
+
+// Builds and writes the page; the result goes to `writing`.
+void writePage(const PageSaver::Job& job, PageSaver::Writing& writing)
+{
+  const std::string glb = sceneModelGlb(job.state.dataset, job.exported, GlbPositions::Quantized);
+  if (glb.empty())
+  {
+    writing.problem = "Cannot save the page: no model has a face";
+    return;
+  }
+  const std::string page = scenePage(job.state, glb);
+  const WrittenFile file = writeNewFile(pictureFolder(), pictureStem(std::time(nullptr)),
+    reinterpret_cast<const unsigned char*>(page.data()), page.size(), ".html");
+  if (!file.problem.empty())
+  {
+    writing.problem = "Cannot save the page " + file.path.string() + ": " + file.problem;
+    return;
+  }
+  writing.path = file.path;
+}
+
+// The lines come from the loop's thread only, each whole, in press order.
+void report(const PageSaver::Writing& writing)
+{
+  if (writing.path.empty())
+  {
+    std::cerr << writing.problem << std::endl;
+  }
+  else
+  {
+    std::cout << "Saved page:" << writing.path.string() << std::endl;
+  }
+}
+}
+
 void PageSaver::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
   const std::vector<vtkSmartPointer<vtkActor>>& models, const std::vector<std::string>& files,
   myEventClass* modes, Desk* desk)
@@ -60,21 +120,88 @@ void PageSaver::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* rende
   this->Files = files;
   this->Modes = modes;
   this->TheDesk = desk;
+  this->Interactor = interactor;
   interactor->AddObserver(vtkCommand::KeyPressEvent, this);
+  // On the style, which hands the ticks on even while a mouse button is held.
+  if (vtkInteractorObserver* style = interactor->GetInteractorStyle())
+  {
+    style->AddObserver(vtkCommand::TimerEvent, this);
+  }
 }
 
-void PageSaver::Execute(vtkObject* caller, unsigned long, void*)
+PageSaver::PageSaver() = default;
+
+PageSaver::~PageSaver()
 {
+  // A page being written when the viewer closes is still written whole.
+  this->finishSaving();
+}
+
+void PageSaver::Execute(vtkObject* caller, unsigned long eventId, void* callData)
+{
+  if (eventId == vtkCommand::TimerEvent)
+  {
+    // A new one-shot timer for each look until every page is written: VTK
+    // 9.1's X interactor crashes when a timer is destroyed from its tick.
+    if (callData && this->Timer && *static_cast<int*>(callData) == this->Timer)
+    {
+      this->Timer = this->reportWritten(false) ? 0 : this->Interactor->CreateOneShotTimer(pollMilliseconds);
+    }
+    return;
+  }
   const char* keySym = static_cast<vtkRenderWindowInteractor*>(caller)->GetKeySym();
   if (keySym && std::strcmp(keySym, "x") == 0)
   {
-    this->save();
+    this->startSaving();
   }
+}
+
+void PageSaver::startSaving()
+{
+  auto writing = std::make_unique<Writing>();
+  Writing* started = writing.get();
+  started->thread = std::thread([job = this->job(), started] {
+    runInBackground();
+    writePage(job, *started);
+    started->done = true;
+  });
+  this->Pending.push_back(std::move(writing));
+  if (!this->Timer && this->Interactor)
+  {
+    this->Timer = this->Interactor->CreateOneShotTimer(pollMilliseconds);
+  }
+}
+
+bool PageSaver::reportWritten(bool wait)
+{
+  // In press order: a later page is reported only after the earlier ones.
+  while (!this->Pending.empty() && (wait || this->Pending.front()->done))
+  {
+    Writing& first = *this->Pending.front();
+    first.thread.join();
+    report(first);
+    this->Pending.erase(this->Pending.begin());
+  }
+  return this->Pending.empty();
+}
+
+void PageSaver::finishSaving()
+{
+  this->reportWritten(true);
 }
 
 std::filesystem::path PageSaver::save() const
 {
-  PageState state;
+  Writing writing;
+  writePage(this->job(), writing);
+  report(writing);
+  return writing.path;
+}
+
+PageSaver::Job PageSaver::job() const
+{
+  Job job;
+  PageState& state = job.state;
   state.dataset = std::filesystem::current_path().filename().string();
   state.mode = this->Modes->modeIndex;
   state.camera = pageCamera(this->Renderer);
@@ -86,7 +213,6 @@ std::filesystem::path PageSaver::save() const
   const char* figures = this->TheDesk->figures.panel()->GetInput();
   state.figures = figures ? figures : "";
 
-  std::vector<ExportedModel> exported;
   for (std::size_t m = 0; m < this->Models.size(); ++m)
   {
     vtkPolyData* geometry = geometryOf(this->Models[m]);
@@ -96,23 +222,9 @@ std::filesystem::path PageSaver::save() const
     {
       state.missing.push_back({ this->Files[m], "it gave nothing to show" });
     }
-    exported.push_back({ &modelTable[m], shown ? geometry : nullptr, opacityIn(state.mode, m), nullptr });
+    job.geometries.emplace_back(shown ? geometry : nullptr);
+    job.exported.push_back({ &modelTable[m], shown ? geometry : nullptr, opacityIn(state.mode, m), nullptr });
   }
-  const std::string glb = sceneModelGlb(state.dataset, exported, GlbPositions::Quantized);
-  if (glb.empty())
-  {
-    std::cerr << "Cannot save the page: no model has a face" << std::endl;
-    return {};
-  }
-  const std::string page = scenePage(state, glb);
-  const WrittenFile file = writeNewFile(pictureFolder(), pictureStem(std::time(nullptr)),
-    reinterpret_cast<const unsigned char*>(page.data()), page.size(), ".html");
-  if (!file.problem.empty())
-  {
-    std::cerr << "Cannot save the page " << file.path.string() << ": " << file.problem << std::endl;
-    return {};
-  }
-  std::cout << "Saved page:" << file.path.string() << std::endl;
-  return file.path;
+  return job;
 }
 }

@@ -8,6 +8,7 @@
 #include <vtkSmartPointer.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,20 +20,39 @@ namespace pexora
 {
 // x writes the scene as a web page of what is shown now (display mode,
 // camera, top view, open panel) for people without Pexora, into the folder
-// where F12 puts pictures, and says where on standard output.
+// where F12 puts pictures, and says where on standard output. The page is
+// put together and written on a thread of its own (it takes a second or so):
+// the window answers its input meanwhile, and the line comes when the file
+// is whole.
 class PageSaver : public vtkCommand
 {
 public:
   static PageSaver* New() { return new PageSaver; }
+  ~PageSaver() override;
   // The models and their files are the scene's, in table order.
   void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
     const std::vector<vtkSmartPointer<vtkActor>>& models, const std::vector<std::string>& files,
     myEventClass* modes, Desk* desk);
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
-  // Writes the page; returns the file written, or an empty path.
+  // Writes the page now; returns the file written, or an empty path.
   std::filesystem::path save() const;
+  // What x does: the page of what is shown now, written on a thread.
+  void startSaving();
+  // Waits for the pages being written and says where they are.
+  void finishSaving();
+
+  struct Job;
+  struct Writing;
 
 private:
+  PageSaver();
+  Job job() const;
+  // Says where the pages written by now are; true once none is left.
+  bool reportWritten(bool wait);
+
+  vtkRenderWindowInteractor* Interactor = nullptr; // not owned: it outlives the loop
+  std::vector<std::unique_ptr<Writing>> Pending;
+  int Timer = 0;
   vtkRenderer* Renderer = nullptr; // not owned: the scene holds these
   std::vector<vtkActor*> Models;
   std::vector<std::string> Files;
