@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "DatasetFolder.h"
+#include "DirectBufferMapper.h"
 #include "DisplayCheck.h"
 #include "FrameMemory.h"
 #include "LoadingProgress.h"
@@ -60,7 +61,7 @@ vtkSmartPointer<vtkProperty> makeVolumeProperty(const Model& model)
 vtkSmartPointer<vtkActor> makeVolumeActor(
   const Model& model, const std::string& file, vtkProperty* property, ModelLoader& loader)
 {
-  vtkNew<vtkPolyDataMapper> mapper;
+  vtkNew<DirectBufferMapper> mapper;
   vtkNew<vtkActor> actor;
   mapper->SetInputData(readVrmlPolyData(file, loader));
   mapper->ScalarVisibilityOff();
@@ -200,6 +201,9 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   // The working folder is the dataset's (see CommandLine.h).
   scene.modelFiles = modelPaths(".");
   auto sharedLoader = std::make_shared<ModelLoader>(scene.modelFiles);
+  // The decimated copies are made after the first frame (showFirstFrame asks
+  // for them), which would otherwise share the cores with them.
+  sharedLoader->decimateWhenAsked();
 
   scene.e3Label = makeLabel(labelTable[0]);
   scene.c1Label = makeLabel(labelTable[1]);
@@ -349,6 +353,8 @@ void showFirstFrame(Scene& scene)
   {
     scene.window->Render();
   }
+  // Sets the workers decimating, now that the frame no longer needs the cores.
+  scene.levelOfDetail->request();
 }
 
 void startFigures(Scene& scene)
