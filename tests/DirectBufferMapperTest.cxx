@@ -42,6 +42,8 @@ enum class Shape
   SphereAndQuad,
   // Triangles with a few vertices and a line beside them.
   SphereVertsAndLine,
+  // A sphere with a point that no triangle uses, far off.
+  SphereAndStrayPoint,
   Quads,
 };
 
@@ -97,6 +99,10 @@ vtkSmartPointer<vtkPolyData> makeMesh(const DrawCase& c)
   {
     const vtkIdType quad[4] = { 10, 11, 51, 50 };
     placed->GetPolys()->InsertNextCell(4, quad);
+  }
+  if (c.shape == Shape::SphereAndStrayPoint)
+  {
+    placed->GetPoints()->InsertNextPoint(c.center[0] + 50 * c.radius, c.center[1], c.center[2]);
   }
   if (c.shape == Shape::SphereVertsAndLine)
   {
@@ -210,6 +216,15 @@ TEST_P(DirectDraw, MatchesVtksMapper)
   const Frame actual = draw(direct, mesh, c);
 
   EXPECT_EQ(direct->builtDirectly(), c.direct);
+  // The bounds set the clipping range: the same to the last bit.
+  double expectedBounds[6];
+  double actualBounds[6];
+  reference->GetBounds(expectedBounds);
+  direct->GetBounds(actualBounds);
+  for (int i = 0; i < 6; ++i)
+  {
+    EXPECT_EQ(actualBounds[i], expectedBounds[i]) << "bound " << i;
+  }
   ASSERT_GT(shownPixels(expected), windowSide * windowSide / 10) << "the mesh fills the view";
   const int differing = differingPixels(expected, actual);
   if (differing > 0)
@@ -237,6 +252,8 @@ INSTANTIATE_TEST_SUITE_P(Meshes, DirectDraw,
       { farAway[0], farAway[1], farAway[2] }, VTK_SURFACE, false, 1.0, true },
     DrawCase{ "translucent sphere 5000 units away, peeled", Shape::Sphere, true, 150,
       { farAway[0], farAway[1], farAway[2] }, VTK_SURFACE, false, 0.5, true },
+    DrawCase{ "a point no triangle uses, 5000 units away", Shape::SphereAndStrayPoint, true, 150,
+      { farAway[0], farAway[1], farAway[2] }, VTK_SURFACE, false, 1.0, true },
     DrawCase{ "vertices and a line beside the triangles", Shape::SphereVertsAndLine, true, 1,
       { 0, 0, 0 }, VTK_SURFACE, false, 1.0, true },
     DrawCase{ "a quad among the triangles falls back", Shape::SphereAndQuad, true, 1, { 0, 0, 0 },

@@ -2,11 +2,13 @@
 
 #include <vtkActor.h>
 #include <vtkCellArray.h>
+#include <vtkFloatArray.h>
 #include <vtkObjectFactory.h>
 #include <vtkOpenGLIndexBufferObject.h>
 #include <vtkPolyData.h>
 #include <vtkProperty.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -36,6 +38,43 @@ bool allTriangles(vtkCellArray* cells)
   return cells->IsStorage64Bit() ? allTriangles(cells->GetOffsetsArray64())
                                  : allTriangles(cells->GetOffsetsArray32());
 }
+
+// Marks the points the ids name.
+template <typename IdArray>
+void markUsed(IdArray* ids, std::vector<unsigned char>& used)
+{
+  const auto* id = ids->GetPointer(0);
+  const vtkIdType count = ids->GetNumberOfValues();
+  for (vtkIdType i = 0; i < count; ++i)
+  {
+    used[static_cast<std::size_t>(id[i])] = 1;
+  }
+}
+
+// The bounds of the used points, as VTK computes a mesh's cell bounds.
+void usedPointBounds(const float* points, const std::vector<unsigned char>& used, double bounds[6])
+{
+  double low[3] = { VTK_DOUBLE_MAX, VTK_DOUBLE_MAX, VTK_DOUBLE_MAX };
+  double high[3] = { VTK_DOUBLE_MIN, VTK_DOUBLE_MIN, VTK_DOUBLE_MIN };
+  for (std::size_t p = 0; p < used.size(); ++p)
+  {
+    if (!used[p])
+    {
+      continue;
+    }
+    for (int axis = 0; axis < 3; ++axis)
+    {
+      const double value = points[3 * p + axis];
+      low[axis] = std::min(low[axis], value);
+      high[axis] = std::max(high[axis], value);
+    }
+  }
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    bounds[2 * axis] = low[axis];
+    bounds[2 * axis + 1] = high[axis];
+  }
+}
 }
 
 vtkStandardNewMacro(DirectBufferMapper);
@@ -48,6 +87,44 @@ bool DirectBufferMapper::CanBuildDirectly(vtkActor* actor, vtkPolyData* poly)
   return property->GetRepresentation() == VTK_SURFACE && !property->GetEdgeVisibility() &&
     polys->GetNumberOfCells() > 0 &&
     poly->GetNumberOfPoints() <= std::numeric_limits<std::uint32_t>::max() && allTriangles(polys);
+}
+
+void DirectBufferMapper::ComputeBounds()
+{
+  vtkPolyData* poly = this->GetInput();
+  vtkFloatArray* points =
+    poly && poly->GetPoints() ? vtkFloatArray::SafeDownCast(poly->GetPoints()->GetData()) : nullptr;
+  if (!points || points->GetNumberOfComponents() != 3 || poly->GetNumberOfVerts() ||
+    poly->GetNumberOfLines() || poly->GetNumberOfStrips() || !poly->GetNumberOfPolys())
+  {
+    this->Superclass::ComputeBounds();
+    return;
+  }
+  const vtkMTimeType meshTime = poly->GetMeshMTime();
+  if (poly == this->BoundsInput && meshTime == this->BoundsTime)
+  {
+    std::copy(this->InputBounds, this->InputBounds + 6, this->Bounds);
+    return;
+  }
+  vtkCellArray* polys = poly->GetPolys();
+  if (!allTriangles(polys))
+  {
+    this->Superclass::ComputeBounds();
+    return;
+  }
+  std::vector<unsigned char> used(static_cast<std::size_t>(points->GetNumberOfTuples()), 0);
+  if (polys->IsStorage64Bit())
+  {
+    markUsed(polys->GetConnectivityArray64(), used);
+  }
+  else
+  {
+    markUsed(polys->GetConnectivityArray32(), used);
+  }
+  usedPointBounds(points->GetPointer(0), used, this->InputBounds);
+  std::copy(this->InputBounds, this->InputBounds + 6, this->Bounds);
+  this->BoundsInput = poly;
+  this->BoundsTime = meshTime;
 }
 
 void DirectBufferMapper::BuildIBO(vtkRenderer* renderer, vtkActor* actor, vtkPolyData* poly)

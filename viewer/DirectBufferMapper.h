@@ -31,6 +31,10 @@ protected:
   ~DirectBufferMapper() override = default;
 
   void BuildIBO(vtkRenderer* renderer, vtkActor* actor, vtkPolyData* poly) override;
+  // For float points in triangles alone, the bounds of the points the
+  // triangles use, in one pass over their ids (VTK's walks the cells); the
+  // same figures. Anything else: the superclass's.
+  void ComputeBounds() override;
 
   // Whether the triangles' buffer can come straight from the ids: surface
   // representation without edges, and every polygon a triangle.
@@ -43,6 +47,10 @@ private:
   void UploadTriangles(vtkCellArray* triangles);
 
   bool BuiltDirectly = false;
+  // The input and mesh time the bounds were last computed for.
+  vtkPolyData* BoundsInput = nullptr; // only compared, never used
+  vtkMTimeType BoundsTime = 0;
+  double InputBounds[6] = { 0, 0, 0, 0, 0, 0 };
 };
 }
 
