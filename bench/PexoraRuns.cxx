@@ -8,6 +8,7 @@
 
 #include <vtkPolyData.h>
 
+#include <ctime>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
   pexora::showFirstFrame(scene);
   finishFrame(scene.window);
   figures.putTimestamp("frame_ns");
+  // The processor time of the viewer's own process (its renderer's threads
+  // included, its loader's workers not), steadier than the clock on a
+  // shared machine.
+  timespec cpu{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
+  figures.put("cpu_at_frame_ns", static_cast<std::int64_t>(cpu.tv_sec) * 1000000000 + cpu.tv_nsec);
   // As the viewer does before it waits for the user.
   scene.levelOfDetail->prepare();
 

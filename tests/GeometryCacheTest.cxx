@@ -242,6 +242,31 @@ TEST_F(GeometryCache, SecondStartNeedsNoWorkerAndShowsTheSame)
 }
 
 // Same size and the same modification time, other content: still a miss.
+// The viewer's loader holds the decimating back until its first frame is
+// drawn: no entry is written while the caller draws, all of them once it
+// asks for the copies.
+TEST_F(GeometryCache, CopiesHeldBackUntilAsked)
+{
+  {
+    pexora::ModelLoader loader(this->models, {}, 0, this->cache);
+    loader.decimateWhenAsked();
+    for (const std::string& model : this->models)
+    {
+      ASSERT_TRUE(loader.take(model).geometry);
+    }
+    // Unheld, the workers would have decimated these small models and
+    // written their entries well within this.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(fs::exists(this->cache) ? this->entries() : 0u, 0u) << "decimated before asked";
+    for (const std::string& model : this->models)
+    {
+      loader.takeCoarse(model);
+    }
+  }
+  pexora::waitForBackgroundPruning();
+  EXPECT_EQ(this->entries(), 2 * this->models.size()) << "a mesh and its decimated copy each";
+}
+
 TEST_F(GeometryCache, AnyChangeOfTheFileMisses)
 {
   this->readAll();

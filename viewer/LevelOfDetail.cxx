@@ -44,6 +44,18 @@ void LevelOfDetail::prepare()
   }
 }
 
+void LevelOfDetail::request()
+{
+  for (Model& model : this->Models)
+  {
+    if (model.ready)
+    {
+      model.ready();
+      return;
+    }
+  }
+}
+
 bool LevelOfDetail::poll()
 {
   bool all = true;

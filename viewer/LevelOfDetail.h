@@ -44,6 +44,9 @@ public:
   void watch(vtkActor* model, CoarseSource coarse, CoarseReady ready);
   // Waits for every decimated copy and takes it.
   void prepare();
+  // Asks for the copies without waiting or taking any: a loader that holds
+  // its decimating back until asked starts it.
+  void request();
   // Takes the copies that are there, without waiting; true once every
   // model's copy is taken.
   bool poll();

@@ -1,11 +1,11 @@
 #include "ModelLoading.h"
 
+#include "DirectBufferMapper.h"
 #include "ModelLoader.h"
 
 #include <vtkActor.h>
 #include <vtkNew.h>
 #include <vtkPolyData.h>
-#include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 
 #include <iostream>
@@ -46,7 +46,7 @@ vtkSmartPointer<vtkActor> makeModelActor(
 vtkSmartPointer<vtkActor> makeModelActor(const std::string& fileName, float red, float green,
   float blue, float opacity, pexora::ModelLoader& loader)
 {
-  vtkNew<vtkPolyDataMapper> mapper;
+  vtkNew<pexora::DirectBufferMapper> mapper;
   vtkNew<vtkActor> actor;
 
   mapper->SetInputData(readVrmlPolyData(fileName, loader));

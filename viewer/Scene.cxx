@@ -203,6 +203,9 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   // The working folder is the dataset's (see CommandLine.h).
   scene.modelFiles = modelPaths(".");
   auto sharedLoader = std::make_shared<ModelLoader>(scene.modelFiles);
+  // The decimated copies are made after the first frame (showFirstFrame asks
+  // for them), which would otherwise share the cores with them.
+  sharedLoader->decimateWhenAsked();
 
   scene.e3Label = makeLabel(labelTable[0]);
   scene.c1Label = makeLabel(labelTable[1]);
@@ -352,6 +355,8 @@ void showFirstFrame(Scene& scene)
   {
     scene.window->Render();
   }
+  // Sets the workers decimating, now that the frame no longer needs the cores.
+  scene.levelOfDetail->request();
 }
 
 void startFigures(Scene& scene)

@@ -69,7 +69,8 @@ enum class WindowOpening
 Scene buildScene(WindowOpening opening = WindowOpening::AfterLoading,
   std::function<void(vtkRenderWindow*)> progressShown = {});
 
-// Renders the first frame; the labels face the camera from it on.
+// Renders the first frame; the labels face the camera from it on. Then the
+// loader's workers make the decimated copies, which they held back so far.
 void showFirstFrame(Scene& scene);
 
 // Takes the models' geometry as the scene draws it in a still frame and

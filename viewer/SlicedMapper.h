@@ -1,23 +1,24 @@
 #ifndef PEXORA_SLICED_MAPPER_H
 #define PEXORA_SLICED_MAPPER_H
 
+#include "DirectBufferMapper.h"
+
 #include <vtkCommand.h>
-#include <vtkOpenGLPolyDataMapper.h>
 
 namespace pexora
 {
 // A mapper that draws a large triangle surface in slices of at most
 // `TrianglesPerSlice` triangles, one draw call each, and between two slices
 // invokes a `SliceDrawnEvent` (call data: the fraction drawn, a double) and
-// stops if the window's render was aborted meanwhile. On a software renderer one draw of a few
-// million triangles takes seconds, and a frame that has to give way to input
-// can only do so between draws. Anything else (other cell kinds, picking,
-// selection, wireframe) is drawn as VTK draws it.
-class SlicedMapper : public vtkOpenGLPolyDataMapper
+// stops if the window's render was aborted meanwhile. On a software renderer
+// one draw of a few million triangles takes seconds, and a frame that has to
+// give way to input can only do so between draws. Anything else (other cell
+// kinds, picking, selection, wireframe) is drawn as VTK draws it.
+class SlicedMapper : public DirectBufferMapper
 {
 public:
   static SlicedMapper* New();
-  vtkTypeMacro(SlicedMapper, vtkOpenGLPolyDataMapper);
+  vtkTypeMacro(SlicedMapper, DirectBufferMapper);
 
   // Not VTK's ProgressEvent: a mapper invokes that as its pipeline updates.
   static constexpr unsigned long SliceDrawnEvent = vtkCommand::UserEvent + 1;

@@ -259,6 +259,11 @@ void ModelLoader::assignWork()
     }
     if (this->Queue.empty())
     {
+      if (this->CoarseHeld)
+      {
+        // The worker keeps what it read for the copies asked for later.
+        continue;
+      }
       // Every file is read: decimating delays none of them now.
       auto coarse = std::find_if(this->Files.begin(), this->Files.end(), [&worker](const File& file) {
         return file.readBy == worker.pid && worker.pid > 0 && !file.coarseAsked;
@@ -560,6 +565,7 @@ ModelLoader::Result ModelLoader::take(const std::string& name)
 
 vtkSmartPointer<vtkPolyData> ModelLoader::takeCoarse(const std::string& name)
 {
+  this->CoarseHeld = false;
   auto found = std::find_if(this->Files.rbegin(), this->Files.rend(),
     [&name](const File& file) { return file.name == name && file.state == File::Taken; });
   if (found == this->Files.rend())
@@ -577,6 +583,7 @@ vtkSmartPointer<vtkPolyData> ModelLoader::takeCoarse(const std::string& name)
 
 bool ModelLoader::coarseReady(const std::string& name)
 {
+  this->CoarseHeld = false;
   this->assignWork();
   this->pump(std::chrono::milliseconds(0));
   this->assignWork();

@@ -74,6 +74,12 @@ public:
   // The decimated copy of the geometry last taken for this file name; waits
   // for it. Null when there is none.
   vtkSmartPointer<vtkPolyData> takeCoarse(const std::string& file);
+  // Holds the decimating back until a copy is first asked for (takeCoarse()
+  // or coarseReady()): once every file is read, the workers would otherwise
+  // decimate at once, on the cores the caller's first frame needs. Call it
+  // right after construction.
+  void decimateWhenAsked() { this->CoarseHeld = true; }
+
   // Whether takeCoarse() would return at once. Reads what the workers have
   // sent and gives them their next work, without waiting.
   bool coarseReady(const std::string& file);
@@ -117,6 +123,7 @@ private:
   std::chrono::milliseconds ReportInterval{ 0 };
   Clock::time_point NextReport;
   int WakeFd = -1;
+  bool CoarseHeld = false;
   std::function<void()> WaitHook;
   std::chrono::milliseconds WaitHookInterval{ 0 };
 };

@@ -1,0 +1,57 @@
+#ifndef PEXORA_DIRECT_BUFFER_MAPPER_H
+#define PEXORA_DIRECT_BUFFER_MAPPER_H
+
+#include <vtkOpenGLPolyDataMapper.h>
+
+namespace pexora
+{
+// A polygon mapper for surfaces made of triangles only, as the models are:
+// their point ids already are an OpenGL index buffer, and this mapper hands
+// the triangles' id array to OpenGL as it is (32-bit ids: straight from the
+// loader's or the cache's memory; 64-bit ids: narrowed in one pass), where
+// VTK's generic path copies every triangle into a growing vector first. The
+// vertex buffers stay VTK's own: normals already go up without a copy, and
+// the points need VTK's shift and scale, which keeps coordinates precise.
+// Anything else (polygons of more than three points, wireframe or point
+// representation, edges shown) is built by the superclass. Degenerate
+// triangles, which VTK leaves out, are kept: they cover no pixel, and the
+// triangle numbers OpenGL sees stay the cell ids.
+class DirectBufferMapper : public vtkOpenGLPolyDataMapper
+{
+public:
+  static DirectBufferMapper* New();
+  vtkTypeMacro(DirectBufferMapper, vtkOpenGLPolyDataMapper);
+
+  // Whether the triangles' index buffer of the last build came straight from
+  // the input's ids.
+  bool builtDirectly() const { return this->BuiltDirectly; }
+
+protected:
+  DirectBufferMapper() = default;
+  ~DirectBufferMapper() override = default;
+
+  void BuildIBO(vtkRenderer* renderer, vtkActor* actor, vtkPolyData* poly) override;
+  // For float points in triangles alone, the bounds of the points the
+  // triangles use, in one pass over their ids (VTK's walks the cells); the
+  // same figures. Anything else: the superclass's.
+  void ComputeBounds() override;
+
+  // Whether the triangles' buffer can come straight from the ids: surface
+  // representation without edges, and every polygon a triangle.
+  virtual bool CanBuildDirectly(vtkActor* actor, vtkPolyData* poly);
+
+private:
+  DirectBufferMapper(const DirectBufferMapper&) = delete;
+  void operator=(const DirectBufferMapper&) = delete;
+
+  void UploadTriangles(vtkCellArray* triangles);
+
+  bool BuiltDirectly = false;
+  // The input and mesh time the bounds were last computed for.
+  vtkPolyData* BoundsInput = nullptr; // only compared, never used
+  vtkMTimeType BoundsTime = 0;
+  double InputBounds[6] = { 0, 0, 0, 0, 0, 0 };
+};
+}
+
+#endif
