@@ -14,12 +14,17 @@
 // All three share the process: the viewer's heap setting (FrameMemory.h)
 // holds for the floors here too, which PexoraBench's floors do not have.
 //
+// The viewer is measured twice over, in turn with the rest: as it draws, its
+// translucent pass kept to the translucent models' rectangle, and peeling the
+// whole window as VTK's renderer does (PeelingRenderer.h).
+//
 // Usage: StillFrameBench [--rounds N] [--frames N], from bin/ beside vrmlData/,
 // with an X display. Nothing is asserted: it prints figures.
 
 #include "DisplayCheck.h"
 #include "DisplayModeTable.h"
 #include "ModelTable.h"
+#include "PeelingRenderer.h"
 #include "Scene.h"
 #include "SequentialScene.h"
 
@@ -86,11 +91,16 @@ struct Contender
   vtkRenderWindow* window;
   std::vector<double> wall; // seconds per frame, one entry a round
   std::vector<double> cpu;
+  long* drawCount = nullptr; // the draws of its scene's control volume so far
   long controlDraws = 0;
   long frames = 0;
+  // The viewer's renderer with its translucent pass boxed or not; null for
+  // the floors.
+  pexora::PeelingRenderer* peeling = nullptr;
+  bool narrowing = true;
 };
 
-void watchControl(vtkRenderer* renderer, Contender& contender)
+void watchControl(vtkRenderer* renderer, long* drawCount)
 {
   vtkActor* control = nullptr;
   vtkActorCollection* actors = renderer->GetActors();
@@ -101,12 +111,17 @@ void watchControl(vtkRenderer* renderer, Contender& contender)
   }
   vtkNew<vtkCallbackCommand> count;
   count->SetCallback(countDraw);
-  count->SetClientData(&contender.controlDraws);
+  count->SetClientData(drawCount);
   control->GetMapper()->AddObserver(vtkCommand::StartEvent, count);
 }
 
 void drawFrames(Contender& contender, int frames)
 {
+  if (contender.peeling)
+  {
+    contender.peeling->SetNarrowing(contender.narrowing);
+  }
+  const long drawsBefore = *contender.drawCount;
   const double wall = clockSeconds(CLOCK_MONOTONIC);
   const double cpu = clockSeconds(CLOCK_PROCESS_CPUTIME_ID);
   for (int frame = 0; frame < frames; ++frame)
@@ -116,6 +131,7 @@ void drawFrames(Contender& contender, int frames)
   finish(contender.window);
   contender.wall.push_back((clockSeconds(CLOCK_MONOTONIC) - wall) / frames);
   contender.cpu.push_back((clockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu) / frames);
+  contender.controlDraws += *contender.drawCount - drawsBefore;
   contender.frames += frames;
 }
 
@@ -163,14 +179,20 @@ int main(int argc, char* argv[])
     bench::buildSequentialScene(models, bench::FloorDrawing::DepthPeeling);
   bench::SequentialScene plain = bench::buildSequentialScene(models, bench::FloorDrawing::Default);
 
-  std::array<Contender, 3> contenders = { {
-    { "Pexora", viewer.window, {}, {}, 0, 0 },
-    { "peeled floor", peeled.window, {}, {}, 0, 0 },
-    { "plain floor", plain.window, {}, {}, 0, 0 },
+  auto* peeling = pexora::PeelingRenderer::SafeDownCast(viewer.renderer);
+  std::array<Contender, 4> contenders = { {
+    { "Pexora", viewer.window, {}, {}, nullptr, 0, 0, peeling, true },
+    { "P, whole win.", viewer.window, {}, {}, nullptr, 0, 0, peeling, false },
+    { "peeled floor", peeled.window, {}, {}, nullptr, 0, 0, nullptr, true },
+    { "plain floor", plain.window, {}, {}, nullptr, 0, 0, nullptr, true },
   } };
-  watchControl(viewer.renderer, contenders[0]);
-  watchControl(peeled.renderer, contenders[1]);
-  watchControl(plain.renderer, contenders[2]);
+  std::array<long, 3> drawCounts{ 0, 0, 0 };
+  watchControl(viewer.renderer, &drawCounts[0]);
+  watchControl(peeled.renderer, &drawCounts[1]);
+  watchControl(plain.renderer, &drawCounts[2]);
+  contenders[0].drawCount = contenders[1].drawCount = &drawCounts[0];
+  contenders[2].drawCount = &drawCounts[1];
+  contenders[3].drawCount = &drawCounts[2];
   // Still frames: the rate the interactor asks for when nothing moves.
   for (Contender& contender : contenders)
   {
@@ -203,7 +225,6 @@ int main(int argc, char* argv[])
       // Untimed: settles what the change of mode left to the next frame.
       contender.window->Render();
       finish(contender.window);
-      contender.controlDraws = 0;
     }
     for (int round = 0; round < rounds; ++round)
     {
