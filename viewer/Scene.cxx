@@ -7,6 +7,7 @@
 #include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "ModelTable.h"
+#include "PeelingRenderer.h"
 #include "ResponsiveInteractor.h"
 #include "SceneLayout.h"
 #include "SlicedMapper.h"
@@ -212,7 +213,7 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   scene.creditActor = makeCredit();
   scene.axesActor = makeAxes();
 
-  vtkNew<vtkRenderer> renderer;
+  vtkSmartPointer<vtkRenderer> renderer = makePeelingRenderer();
   renderer->SetBackground(1, 1, 1);
   // Translucent barrels and volumes in depth order: VTK's default blend loses
   // the order among translucent surfaces. Moving frames blend instead (see
