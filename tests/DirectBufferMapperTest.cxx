@@ -23,8 +23,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -177,23 +175,6 @@ Frame draw(vtkPolyDataMapper* mapper, vtkPolyData* mesh, const DrawCase& c)
   return Frame(window);
 }
 
-// Pixels that differ by more than a rounding step in any channel.
-int differingPixels(const Frame& a, const Frame& b)
-{
-  int differing = 0;
-  for (int y = 0; y < a.height(); ++y)
-  {
-    for (int x = 0; x < a.width(); ++x)
-    {
-      const pexora::test::Rgb p = a.pixel(x, y);
-      const pexora::test::Rgb q = b.pixel(x, y);
-      const double most = std::max({ std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b) });
-      differing += most > 2.5 / 255.0 ? 1 : 0;
-    }
-  }
-  return differing;
-}
-
 int shownPixels(const Frame& frame)
 {
   return frame.count([](const pexora::test::Rgb& c) { return !pexora::test::isWhite(c); });
@@ -226,7 +207,7 @@ TEST_P(DirectDraw, MatchesVtksMapper)
     EXPECT_EQ(actualBounds[i], expectedBounds[i]) << "bound " << i;
   }
   ASSERT_GT(shownPixels(expected), windowSide * windowSide / 10) << "the mesh fills the view";
-  const int differing = differingPixels(expected, actual);
+  const int differing = pexora::test::differingPixels(expected, actual, 2.5);
   if (differing > 0)
   {
     const std::string name = std::string("DirectBufferMapper-") + std::to_string(differing);
@@ -308,7 +289,7 @@ TEST(DirectBufferMapper, RebuildsAsItsInputAndActorChange)
     vtkNew<vtkPolyDataMapper> reference;
     const Frame expected = draw(reference, s.mesh, *s.state);
     ASSERT_GT(shownPixels(expected), 500);
-    const int differing = differingPixels(expected, actual);
+    const int differing = pexora::test::differingPixels(expected, actual, 2.5);
     EXPECT_LE(differing, 10);
     if (differing > 10)
     {

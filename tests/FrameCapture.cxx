@@ -66,6 +66,25 @@ Rgb Frame::pixel(int x, int y) const
   return { p[0] / 255.0, p[1] / 255.0, p[2] / 255.0 };
 }
 
+int differingPixels(const Frame& a, const Frame& b, double levels)
+{
+  const double most = levels / 255.0;
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y)
+  {
+    for (int x = 0; x < a.width(); ++x)
+    {
+      const Rgb p = a.pixel(x, y);
+      const Rgb q = b.pixel(x, y);
+      if (std::abs(p.r - q.r) > most || std::abs(p.g - q.g) > most || std::abs(p.b - q.b) > most)
+      {
+        ++differing;
+      }
+    }
+  }
+  return differing;
+}
+
 int Frame::count(
   const std::function<bool(const Rgb&)>& test, int x0, int y0, int x1, int y1) const
 {

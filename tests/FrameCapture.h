@@ -50,6 +50,10 @@ private:
   int Height = 0;
   std::vector<unsigned char> Pixels;
 };
+
+// Pixels of two frames of one size whose colour differs by more than
+// `levels` steps of 255 in any channel.
+int differingPixels(const Frame& a, const Frame& b, double levels);
 }
 
 #endif

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -16,26 +15,6 @@ namespace
 {
 using pexora::test::Frame;
 using pexora::test::Rgb;
-
-// Pixels whose colour differs by more than a level in any channel.
-int differingPixels(const Frame& a, const Frame& b)
-{
-  constexpr double level = 1.5 / 255.0;
-  int differing = 0;
-  for (int y = 0; y < a.height(); ++y)
-  {
-    for (int x = 0; x < a.width(); ++x)
-    {
-      const Rgb p = a.pixel(x, y);
-      const Rgb q = b.pixel(x, y);
-      if (std::abs(p.r - q.r) > level || std::abs(p.g - q.g) > level || std::abs(p.b - q.b) > level)
-      {
-        ++differing;
-      }
-    }
-  }
-  return differing;
-}
 
 bool inside(const std::array<int, 4>& box, const std::array<int, 2>& pixel)
 {
@@ -80,7 +59,7 @@ TEST_P(PeelingRendererTest, BoxedPeelingDrawsTheWholeWindowsPicture)
   const Frame whole(viewer.scene.window);
   const std::array<int, 4> wholeBox = renderer->lastTranslucentBox();
 
-  EXPECT_EQ(differingPixels(boxed, whole), 0);
+  EXPECT_EQ(pexora::test::differingPixels(boxed, whole, 1.5), 0);
   EXPECT_EQ(wholeBox, (std::array<int, 4>{ 0, 0, whole.width(), whole.height() }));
   EXPECT_LT(static_cast<long>(box[2]) * box[3], static_cast<long>(whole.width()) * whole.height())
     << "box " << box[0] << " " << box[1] << " " << box[2] << " " << box[3];

@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace
@@ -73,24 +72,6 @@ Frame draw(vtkPolyDataMapper* mapper, vtkPolyData* surface, bool cellColours)
   return Frame(window);
 }
 
-int countDifferent(const Frame& a, const Frame& b)
-{
-  int different = 0;
-  for (int y = 0; y < a.height(); ++y)
-  {
-    for (int x = 0; x < a.width(); ++x)
-    {
-      const Rgb p = a.pixel(x, y);
-      const Rgb q = b.pixel(x, y);
-      if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 0.02)
-      {
-        ++different;
-      }
-    }
-  }
-  return different;
-}
-
 struct SliceCase
 {
   const char* name;
@@ -119,7 +100,7 @@ TEST_P(SlicedDraw, DrawsWhatOneDrawDraws)
   EXPECT_EQ(sliced->GetSlicesDrawn(), c.slices);
   const int sphere = expected.count([](const Rgb& p) { return !pexora::test::isWhite(p); });
   ASSERT_GT(sphere, 10000) << "the sphere fills much of the frame";
-  EXPECT_LE(countDifferent(expected, drawn), 10);
+  EXPECT_LE(pexora::test::differingPixels(expected, drawn, 2.5), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, SlicedDraw,
