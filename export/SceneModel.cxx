@@ -4,12 +4,12 @@
 
 #include <json/json.h>
 #include <vtkCellArray.h>
+#include <vtkCellArrayIterator.h>
 #include <vtkDataArray.h>
-#include <vtkIdList.h>
-#include <vtkNew.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
+#include <vtkSmartPointer.h>
 
 #include <algorithm>
 #include <array>
@@ -46,20 +46,25 @@ Mesh meshOf(vtkPolyData* geometry)
   vtkPoints* points = geometry->GetPoints();
   const vtkIdType pointCount = points ? points->GetNumberOfPoints() : 0;
   mesh.positions.reserve(3 * pointCount);
+  // Read through buffers and an iterator of its own, never VTK's shared
+  // traversal or tuple: the viewer writes pages on threads, side by side.
   for (vtkIdType p = 0; p < pointCount; ++p)
   {
-    const double* point = points->GetPoint(p);
+    double point[3];
+    points->GetPoint(p, point);
     mesh.positions.insert(mesh.positions.end(),
       { static_cast<float>(point[0]), static_cast<float>(point[1]), static_cast<float>(point[2]) });
   }
-  vtkNew<vtkIdList> cell;
-  vtkCellArray* polys = geometry->GetPolys();
-  for (polys->InitTraversal(); polys->GetNextCell(cell);)
+  auto cells = vtk::TakeSmartPointer(geometry->GetPolys()->NewIterator());
+  for (cells->GoToFirstCell(); !cells->IsDoneWithTraversal(); cells->GoToNextCell())
   {
-    for (vtkIdType corner = 2; corner < cell->GetNumberOfIds(); ++corner)
+    vtkIdType size = 0;
+    const vtkIdType* ids = nullptr;
+    cells->GetCurrentCell(size, ids);
+    for (vtkIdType corner = 2; corner < size; ++corner)
     {
-      mesh.indices.insert(mesh.indices.end(), { static_cast<std::uint32_t>(cell->GetId(0)),
-        static_cast<std::uint32_t>(cell->GetId(corner - 1)), static_cast<std::uint32_t>(cell->GetId(corner)) });
+      mesh.indices.insert(mesh.indices.end(), { static_cast<std::uint32_t>(ids[0]),
+        static_cast<std::uint32_t>(ids[corner - 1]), static_cast<std::uint32_t>(ids[corner]) });
     }
   }
   // glTF wants unit normals; without them a reader shades each face flat,
@@ -70,7 +75,8 @@ Mesh meshOf(vtkPolyData* geometry)
     mesh.normals.reserve(3 * pointCount);
     for (vtkIdType p = 0; p < pointCount; ++p)
     {
-      const double* normal = normals->GetTuple3(p);
+      double normal[3];
+      normals->GetTuple(p, normal);
       const double length = std::sqrt(normal[0] * normal[0] + normal[1] * normal[1] + normal[2] * normal[2]);
       if (!(length > 1e-12) || !std::isfinite(length))
       {
