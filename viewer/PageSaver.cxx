@@ -9,11 +9,11 @@
 #include "TopView.h"
 
 #include <vtkActor.h>
+#include <vtkInteractorObserver.h>
 #include <vtkMapper.h>
 #include <vtkPolyData.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
-#include <vtkInteractorObserver.h>
 #include <vtkTextActor.h>
 
 #include <atomic>
