@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pexora
@@ -89,6 +90,22 @@ bool isCacheEntry(std::string_view name, std::string* unit)
     return true;
   }
   return false;
+}
+
+bool makeCacheFolder(const std::string& folder)
+{
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1))
+  {
+    const std::string part = folder.substr(0, slash);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+    {
+      return false;
+    }
+    if (slash == std::string::npos)
+    {
+      return true;
+    }
+  }
 }
 
 bool writeCacheEntry(const std::string& path, const std::function<bool(int fd)>& write)

@@ -32,6 +32,10 @@ std::string cacheEntryFile(CacheEntryKind kind, const std::string& slot);
 // share one.
 bool isCacheEntry(std::string_view name, std::string* unit = nullptr);
 
+// Makes the cache folder and those above it (0700), as far as they are
+// missing. False when one cannot be made.
+bool makeCacheFolder(const std::string& folder);
+
 // Writes the entry at `path` whole or not at all: `write` fills a temporary
 // name beside it (`<path>.<host>-<pid>.part`), which is then renamed into place. A
 // reader never sees half an entry, and a writer that fails or is killed

@@ -2,7 +2,6 @@
 
 #include "CacheEntries.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
@@ -30,22 +29,6 @@ std::uint64_t fnv1a(const char* data, std::size_t size)
 std::uint64_t nanoseconds(const timespec& time)
 {
   return static_cast<std::uint64_t>(time.tv_sec) * 1000000000ull + static_cast<std::uint64_t>(time.tv_nsec);
-}
-
-bool makeFolders(const std::string& folder)
-{
-  for (std::size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1))
-  {
-    const std::string part = folder.substr(0, slash);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-    {
-      return false;
-    }
-    if (slash == std::string::npos)
-    {
-      return true;
-    }
-  }
 }
 }
 
@@ -125,7 +108,7 @@ MeshFileContents GeometryCache::find(const Key& key, Entry entry) const
 bool GeometryCache::store(
   const Key& key, Entry entry, const CanonicalMesh& mesh, const std::string& note) const
 {
-  if (key.name.empty() || !makeFolders(this->Folder))
+  if (key.name.empty() || !makeCacheFolder(this->Folder))
   {
     return false;
   }

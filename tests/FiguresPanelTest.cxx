@@ -213,8 +213,9 @@ TEST(FiguresPanel, WarmStartShowsTheKeptFiguresAtOnce)
 
 TEST(FiguresEntry, AChangedModelFileMissesItsKeptFiguresAndAReadMarksThemUsed)
 {
-  const fs::path cache = fs::temp_directory_path() / ("pexora-figures-cache-" + std::to_string(getpid()));
-  fs::create_directories(cache);
+  // Not made yet: the figures may be the first entry a start writes.
+  const fs::path home = fs::temp_directory_path() / ("pexora-figures-home-" + std::to_string(getpid()));
+  const fs::path cache = home / ".cache" / "pexora";
   pexora::test::ScratchFolder scratch;
   fs::copy(fs::path(PEXORA_SMALL_DATASET_DIR) / "vrmlData", "vrmlData");
   const auto files = pexora::modelPaths();
@@ -244,7 +245,7 @@ TEST(FiguresEntry, AChangedModelFileMissesItsKeptFiguresAndAReadMarksThemUsed)
   const pexora::FiguresEntry afterChange(files, cache.string());
   EXPECT_NE(afterChange.path(), kept.path());
   EXPECT_FALSE(afterChange.read(read, names));
-  fs::remove_all(cache);
+  fs::remove_all(home);
 }
 
 struct DamageCase

@@ -79,8 +79,8 @@ bool FiguresEntry::read(measure::DatasetFigures& figures, const std::vector<std:
 
 bool FiguresEntry::write(const measure::DatasetFigures& figures) const
 {
-  std::error_code error;
-  if (this->Path.empty() || !std::filesystem::is_directory(std::filesystem::path(this->Path).parent_path(), error))
+  // Made here too: the figures may be ready before any model's entry.
+  if (this->Path.empty() || !makeCacheFolder(std::filesystem::path(this->Path).parent_path().string()))
   {
     return false;
   }

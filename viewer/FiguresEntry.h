@@ -24,7 +24,8 @@ public:
   // The figures, when the entry is there, whole and made for these files
   // with these barrels; a damaged or foreign entry is not taken.
   bool read(measure::DatasetFigures& figures, const std::vector<std::string>& barrelNames) const;
-  // Only into a cache folder that exists: the geometry cache makes it.
+  // Makes the cache folder when it is missing. False, leaving nothing behind,
+  // when the entry cannot be written whole.
   bool write(const measure::DatasetFigures& figures) const;
 
   const std::string& path() const { return this->Path; }
