@@ -48,6 +48,23 @@ bool isHashedSlot(std::string_view slot)
     isHash(slot.substr(17));
   return isHash(slot) || older;
 }
+
+// The folder and those above it (0700), as far as they are missing.
+bool makeFolders(const std::string& folder)
+{
+  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1))
+  {
+    const std::string part = folder.substr(0, slash);
+    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
+    {
+      return false;
+    }
+    if (slash == std::string::npos)
+    {
+      return true;
+    }
+  }
+}
 }
 
 std::string cacheSlot(std::uint64_t hash)
@@ -92,24 +109,15 @@ bool isCacheEntry(std::string_view name, std::string* unit)
   return false;
 }
 
-bool makeCacheFolder(const std::string& folder)
-{
-  for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1))
-  {
-    const std::string part = folder.substr(0, slash);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST)
-    {
-      return false;
-    }
-    if (slash == std::string::npos)
-    {
-      return true;
-    }
-  }
-}
-
 bool writeCacheEntry(const std::string& path, const std::function<bool(int fd)>& write)
 {
+  // Whichever entry comes first makes the folder: figures may come before
+  // any model's entries.
+  const std::size_t slash = path.rfind('/');
+  if (slash != std::string::npos && slash > 0 && !makeFolders(path.substr(0, slash)))
+  {
+    return false;
+  }
   // The host too: on a shared file system, jobs on other machines may run
   // under the same process id and write the same entry at once.
   char host[256] = "";

@@ -32,15 +32,12 @@ std::string cacheEntryFile(CacheEntryKind kind, const std::string& slot);
 // share one.
 bool isCacheEntry(std::string_view name, std::string* unit = nullptr);
 
-// Makes the cache folder and those above it (0700), as far as they are
-// missing. False when one cannot be made.
-bool makeCacheFolder(const std::string& folder);
-
-// Writes the entry at `path` whole or not at all: `write` fills a temporary
-// name beside it (`<path>.<host>-<pid>.part`), which is then renamed into place. A
-// reader never sees half an entry, and a writer that fails or is killed
-// leaves at most that temporary, which pruning removes once it is old. False,
-// leaving nothing behind, when any step fails.
+// Writes the entry at `path` whole or not at all, making its folder (0700)
+// when it is missing: `write` fills a temporary name beside it
+// (`<path>.<host>-<pid>.part`), which is then renamed into place. A reader
+// never sees half an entry, and a writer that fails or is killed leaves at
+// most that temporary, which pruning removes once it is old. False, leaving
+// nothing behind, when any step fails.
 bool writeCacheEntry(const std::string& path, const std::function<bool(int fd)>& write);
 }
 

@@ -108,7 +108,7 @@ MeshFileContents GeometryCache::find(const Key& key, Entry entry) const
 bool GeometryCache::store(
   const Key& key, Entry entry, const CanonicalMesh& mesh, const std::string& note) const
 {
-  if (key.name.empty() || !makeCacheFolder(this->Folder))
+  if (key.name.empty())
   {
     return false;
   }

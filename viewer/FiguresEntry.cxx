@@ -4,7 +4,6 @@
 #include "FiguresTable.h"
 #include "FileBytes.h"
 
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -79,8 +78,7 @@ bool FiguresEntry::read(measure::DatasetFigures& figures, const std::vector<std:
 
 bool FiguresEntry::write(const measure::DatasetFigures& figures) const
 {
-  // Made here too: the figures may be ready before any model's entry.
-  if (this->Path.empty() || !makeCacheFolder(std::filesystem::path(this->Path).parent_path().string()))
+  if (this->Path.empty())
   {
     return false;
   }
