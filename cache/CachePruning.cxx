@@ -5,6 +5,7 @@
 #include "QuotedText.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -12,11 +13,11 @@
 #include <fcntl.h>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <sys/stat.h>
 #include <system_error>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -186,16 +187,21 @@ std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, s
 
 namespace
 {
+struct Pruning
+{
+  std::thread thread;
+  std::shared_ptr<std::atomic<bool>> over;
+};
+
 struct Prunings
 {
-  std::mutex lock;
-  std::condition_variable ended;
-  int running = 0;
+  std::mutex lock; // never taken by a pruning thread
+  std::vector<Pruning> threads;
 };
 
 Prunings& prunings()
 {
-  static Prunings* const all = new Prunings; // outlives detached threads at exit
+  static Prunings* const all = new Prunings; // outlives running threads at exit
   return *all;
 }
 }
@@ -203,35 +209,43 @@ Prunings& prunings()
 void pruneCacheInBackground(const std::string& folder, const CacheLimits& limits)
 {
   Prunings& all = prunings();
-  {
-    const std::lock_guard<std::mutex> hold(all.lock);
-    ++all.running;
-  }
+  const std::lock_guard<std::mutex> hold(all.lock);
+  // Those that are over are joined here, so that a process that never
+  // forks (a start that finds every file cached) keeps no ended threads.
+  const auto over = std::partition(all.threads.begin(), all.threads.end(),
+    [](const Pruning& pruning) { return !*pruning.over; });
+  std::for_each(over, all.threads.end(), [](Pruning& pruning) { pruning.thread.join(); });
+  all.threads.erase(over, all.threads.end());
+  all.threads.reserve(all.threads.size() + 1); // no throw once the thread runs
   try
   {
-    std::thread([folder, limits, &all] {
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    all.threads.push_back(Pruning{ std::thread([folder, limits, ended] {
 #ifdef __linux__
       // Behind the viewer's own work on a busy machine.
       setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
 #endif
       pruneCache(folder, limits, std::time(nullptr));
-      const std::lock_guard<std::mutex> hold(all.lock);
-      --all.running;
-      all.ended.notify_all();
-    }).detach();
+      *ended = true;
+    }),
+      ended });
   }
   catch (const std::system_error&)
   {
     // No thread to spare: a later start prunes.
-    const std::lock_guard<std::mutex> hold(all.lock);
-    --all.running;
   }
 }
 
 void waitForBackgroundPruning()
 {
   Prunings& all = prunings();
-  std::unique_lock<std::mutex> hold(all.lock);
-  all.ended.wait(hold, [&all] { return all.running == 0; });
+  const std::lock_guard<std::mutex> hold(all.lock);
+  // Joined, not only told that the work is done: a thread on its way out
+  // still frees its memory, inside the allocator.
+  for (Pruning& pruning : all.threads)
+  {
+    pruning.thread.join();
+  }
+  all.threads.clear();
 }
 }

@@ -36,13 +36,15 @@ CacheLimitSetting cacheLimitFromEnvironment();
 // followed or entered. Returns the bytes of own files left.
 std::uint64_t pruneCache(const std::string& folder, const CacheLimits& limits, std::time_t now);
 
-// pruneCache on a detached thread of low priority that touches no VTK
-// object: the caller never waits, whatever the folder holds.
+// pruneCache on a thread of low priority that touches no VTK object: the
+// caller never waits, whatever the folder holds.
 void pruneCacheInBackground(const std::string& folder, const CacheLimits& limits);
 
-// Waits until no background pruning runs. A loader forks its workers after
-// it: a fork while another thread is inside the allocator (the sanitizers'
-// holds a lock there) can leave the new worker stuck on that lock.
+// Waits until every background pruning thread has ended. A loader forks its
+// workers after it: a fork while another thread is inside the allocator (the
+// sanitizers' holds a lock there) can leave the new worker stuck on that
+// lock, and a thread that has done its work still frees memory on its way
+// out.
 void waitForBackgroundPruning();
 }
 

@@ -619,6 +619,24 @@ TEST_F(GeometryCache, PruningFollowsTheStart)
   EXPECT_EQ(this->entries(), 2 * this->models.size());
 }
 
+// A loader forks its workers once the pruning threads are gone, not merely
+// done: one still freeing its memory holds the sanitizers' allocator lock,
+// which a worker forked then inherits held and waits on for ever.
+TEST_F(GeometryCache, WaitingForPruningOutlastsItsThreads)
+{
+  fs::create_directories(this->cache);
+  const auto threads = [] {
+    return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
+  };
+  const auto before = threads();
+  for (int round = 0; round < 500; ++round)
+  {
+    pexora::pruneCacheInBackground(this->cache, {});
+    pexora::waitForBackgroundPruning();
+    ASSERT_EQ(threads(), before) << "in round " << round;
+  }
+}
+
 // A start that takes its models from the cache marks their entries used,
 // whatever the file system does with access times: they are not pruned as
 // unused, nor before entries no start took.
