@@ -12,6 +12,7 @@
 #include "WorkerChannel.h"
 
 #include <vtkPolyData.h>
+#include <vtkSMPTools.h>
 
 #include <csignal>
 #include <cstdio>
@@ -268,6 +269,10 @@ void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFo
 #else
   (void)viewer;
 #endif
+  // VTK's parallel loops run on TBB, whose threads are the viewer's: a copy
+  // of its scheduler without them can wait for ever for a thread that is not
+  // in this process. A worker is one core's work anyway.
+  vtkSMPTools::SetBackend("Sequential");
 #ifdef M_MMAP_THRESHOLD
   // Large blocks from the heap rather than fresh mappings: freed memory is
   // reused for the next file instead of faulting in new pages.
