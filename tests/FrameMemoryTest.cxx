@@ -28,9 +28,20 @@ std::size_t heapHeld()
 #endif
 }
 
+// Bytes of the heap held at a frame's peak, with all its buffers in use, and
+// after they are freed.
+struct HeapHeld
+{
+  std::size_t atPeak;
+  std::size_t after;
+};
+
 // What a frame of the software renderer does: many blocks below the mmap
 // threshold, together far above glibc's default trim threshold, all freed.
-std::size_t heapHeldAfterAFrame(std::size_t frameBytes)
+// Where the frame's blocks lie in the heap depends on what the process freed
+// before, so what is compared is the heap at the frame's peak and after it,
+// never the heap before the frame.
+HeapHeld heapHeldOverAFrame(std::size_t frameBytes)
 {
   constexpr std::size_t block = 64 * 1024;
   std::vector<void*> blocks;
@@ -38,11 +49,12 @@ std::size_t heapHeldAfterAFrame(std::size_t frameBytes)
   {
     blocks.push_back(std::malloc(block));
   }
+  const std::size_t atPeak = heapHeld();
   for (auto it = blocks.rbegin(); it != blocks.rend(); ++it)
   {
     std::free(*it);
   }
-  return heapHeld();
+  return { atPeak, heapHeld() };
 }
 
 TEST(FrameMemory, FreedFrameBuffersStayInTheProcess)
@@ -52,12 +64,13 @@ TEST(FrameMemory, FreedFrameBuffersStayInTheProcess)
     GTEST_SKIP() << "only glibc's own heap gives its memory back";
   }
   constexpr std::size_t frameBytes = 96u << 20;
-  const std::size_t before = heapHeld();
   pexora::keepFrameMemory();
-  EXPECT_GE(heapHeldAfterAFrame(frameBytes), before + frameBytes)
-    << "the freed top of the heap went back to the kernel";
+  const HeapHeld first = heapHeldOverAFrame(frameBytes);
+  ASSERT_GE(first.atPeak, frameBytes) << "the frame's blocks did not come from the heap";
+  EXPECT_GE(first.after, first.atPeak) << "the freed top of the heap went back to the kernel";
   // The next frame reuses it rather than growing the heap again.
-  const std::size_t held = heapHeld();
-  EXPECT_EQ(heapHeldAfterAFrame(frameBytes), held);
+  const HeapHeld second = heapHeldOverAFrame(frameBytes);
+  EXPECT_LE(second.atPeak, first.after);
+  EXPECT_GE(second.after, second.atPeak);
 }
 }

@@ -628,6 +628,9 @@ TEST_F(GeometryCache, WaitingForPruningOutlastsItsThreads)
   const auto threads = [] {
     return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
   };
+  // Counted once no pruning runs: one that an earlier start left going ends
+  // at the first wait.
+  pexora::waitForBackgroundPruning();
   const auto before = threads();
   for (int round = 0; round < 500; ++round)
   {
