@@ -1,5 +1,6 @@
 #include "BarrelField.h"
 
+#include "ModelTable.h"
 #include "SplitMix.h"
 
 #include <vtkFlyingEdges3D.h>
@@ -13,45 +14,124 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 namespace pexora
 {
 namespace
 {
-// Row 0..3 is B..E and arcs count rostrally from 1. The straddlers sit
-// caudal of arc 1, half-way between two rows. Sizes in micrometres: across
-// the rows, along the row, and the height of the column.
-struct BarrelEntry
+// Each barrel's size in micrometres: across the rows, along the row, and the
+// height of the column. In the order they are made, which the random
+// deviations follow: another order would give other files.
+struct BarrelRecipe
 {
-  const char* name;
-  double row;
-  double arc;
+  const char* name; // as the model table names it
   double across;
   double along;
   double height;
 };
 
-constexpr BarrelEntry barrelEntries[] = {
-  { "BE", 0.5, -0.15, 360, 310, 370 },
-  { "GA", 1.5, -0.15, 375, 320, 375 },
-  { "DE", 2.5, -0.15, 385, 320, 375 },
-  { "B1", 0, 1, 360, 310, 365 },
-  { "B2", 0, 2, 345, 300, 350 },
-  { "B3", 0, 3, 325, 285, 340 },
-  { "B4", 0, 4, 300, 265, 335 },
-  { "C1", 1, 1, 385, 330, 385 },
-  { "C2", 1, 2, 365, 315, 370 },
-  { "C3", 1, 3, 345, 295, 355 },
-  { "C4", 1, 4, 320, 275, 340 },
-  { "D1", 2, 1, 395, 335, 390 },
-  { "D2", 2, 2, 375, 320, 375 },
-  { "D3", 2, 3, 355, 300, 360 },
-  { "D4", 2, 4, 330, 280, 345 },
-  { "E1", 3, 1, 400, 335, 390 },
-  { "E2", 3, 2, 380, 320, 375 },
-  { "E3", 3, 3, 360, 300, 360 },
-  { "E4", 3, 4, 335, 285, 345 },
+constexpr BarrelRecipe barrelRecipes[] = {
+  { "BE", 360, 310, 370 },
+  { "GA", 375, 320, 375 },
+  { "DE", 385, 320, 375 },
+  { "B1", 360, 310, 365 },
+  { "B2", 345, 300, 350 },
+  { "B3", 325, 285, 340 },
+  { "B4", 300, 265, 335 },
+  { "C1", 385, 330, 385 },
+  { "C2", 365, 315, 370 },
+  { "C3", 345, 295, 355 },
+  { "C4", 320, 275, 340 },
+  { "D1", 395, 335, 390 },
+  { "D2", 375, 320, 375 },
+  { "D3", 355, 300, 360 },
+  { "D4", 330, 280, 345 },
+  { "E1", 400, 335, 390 },
+  { "E2", 380, 320, 375 },
+  { "E3", 360, 300, 360 },
+  { "E4", 335, 285, 345 },
 };
+
+// A barrel's place in the field: row 0..3 is B..E and arcs count rostrally
+// from 1. The model table gives the rows' barrels theirs; the straddlers,
+// which belong to no row, sit caudal of arc 1, half-way between two rows.
+struct Place
+{
+  double row;
+  double arc;
+};
+
+struct StraddlerPlace
+{
+  const char* name;
+  Place place;
+};
+
+constexpr StraddlerPlace straddlerPlaces[] = {
+  { "BE", { 0.5, -0.15 } },
+  { "GA", { 1.5, -0.15 } },
+  { "DE", { 2.5, -0.15 } },
+};
+
+constexpr std::size_t recipeCount(std::string_view name)
+{
+  std::size_t count = 0;
+  for (const BarrelRecipe& recipe : barrelRecipes)
+  {
+    count += name == recipe.name ? 1 : 0;
+  }
+  return count;
+}
+
+constexpr bool hasStraddlerPlace(std::string_view name)
+{
+  for (const StraddlerPlace& straddler : straddlerPlaces)
+  {
+    if (name == straddler.name)
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every barrel of the model table is made once, and placed; nothing else is.
+constexpr bool recipesMatchTheModels()
+{
+  std::size_t barrels = 0;
+  for (const Model& model : modelTable)
+  {
+    if (model.role != ModelRole::Barrel)
+    {
+      continue;
+    }
+    ++barrels;
+    if (recipeCount(model.name) != 1 || (model.row == 0 && !hasStraddlerPlace(model.name)))
+    {
+      return false;
+    }
+  }
+  return barrels == std::size(barrelRecipes);
+}
+static_assert(recipesMatchTheModels(), "every barrel of the model table needs one recipe and a place");
+
+Place placeOf(const Model& model)
+{
+  if (model.row != 0)
+  {
+    return { static_cast<double>(model.row - 'B'), static_cast<double>(model.arc) };
+  }
+  for (const StraddlerPlace& straddler : straddlerPlaces)
+  {
+    if (std::string_view(model.name) == straddler.name)
+    {
+      return straddler.place;
+    }
+  }
+  return {};
+}
 
 // One step along a row (to the next arc) and one across (to the next row),
 // from C1 under the viewer's "C1" label; E3 then falls under "E3".
@@ -94,7 +174,7 @@ struct Shape
   double bumpPhase[3];
 };
 
-Shape randomShape(const BarrelEntry& entry, SplitMix& random)
+Shape randomShape(const BarrelRecipe& entry, SplitMix& random)
 {
   const double rowDirection = std::atan2(arcStep[1], arcStep[0]) * 180.0 / pi;
   Shape shape;
@@ -170,18 +250,21 @@ std::vector<Barrel> makeBarrelField()
 {
   SplitMix random(fieldSeed);
   std::vector<Barrel> field;
-  for (const BarrelEntry& entry : barrelEntries)
+  for (const BarrelRecipe& recipe : barrelRecipes)
   {
+    const Model& model = modelTable[modelIndex(recipe.name)];
+    const Place place = placeOf(model);
     Barrel barrel;
-    barrel.name = entry.name;
+    barrel.name = model.name;
+    barrel.file = model.file;
     for (int axis = 0; axis < 2; ++axis)
     {
-      barrel.centre[axis] = c1Centre[axis] + (entry.arc - 1.0) * arcStep[axis] +
-        (entry.row - 1.0) * rowStep[axis] + positionJitter * random.bell();
+      barrel.centre[axis] = c1Centre[axis] + (place.arc - 1.0) * arcStep[axis] +
+        (place.row - 1.0) * rowStep[axis] + positionJitter * random.bell();
     }
     barrel.centre[2] =
-      layerMiddle + risePerArc * entry.arc + risePerRow * entry.row + depthJitter * random.bell();
-    barrel.surface = columnSurface(barrel.centre, randomShape(entry, random));
+      layerMiddle + risePerArc * place.arc + risePerRow * place.row + depthJitter * random.bell();
+    barrel.surface = columnSurface(barrel.centre, randomShape(recipe, random));
     field.push_back(barrel);
   }
   return field;

@@ -1,5 +1,6 @@
 #include "DensityVolumes.h"
 
+#include "ModelTable.h"
 #include "SplitMix.h"
 
 #include <vtkDataArray.h>
@@ -19,8 +20,10 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pexora
@@ -34,7 +37,7 @@ namespace
 // inside and falling off within a few kernel deviations outside.
 struct VolumeRecipe
 {
-  const char* fileName;
+  const char* model; // as the model table names it
   const char* columns;
   double shift[3];
   double discRadius;
@@ -46,11 +49,36 @@ struct VolumeRecipe
 };
 
 constexpr VolumeRecipe recipes[] = {
-  { "deprivedHighresVolNormPer60.vrml", "D2 D3 E2 E3", { 100.0, -60.0, -60.0 }, 200.0, -1130.0,
+  { "deprived", "D2 D3 E2 E3", { 100.0, -60.0, -60.0 }, 200.0, -1130.0,
     170.0, 6000, { 1.0, 0.0, 0.0 }, 0xdead1e55 },
-  { "controlHighresVolNormPer60.vrml", "C1 C2 C3 D1 D2 D3", { 0.0, 0.0, 0.0 }, 250.0, -1130.0,
+  { "control", "C1 C2 C3 D1 D2 D3", { 0.0, 0.0, 0.0 }, 250.0, -1130.0,
     200.0, 10000, { 0.0, 1.0, 0.0 }, 0xc0a7201 },
 };
+
+// Each volume of the model table is made once; nothing else is.
+constexpr bool recipesMatchTheModels()
+{
+  std::size_t volumes = 0;
+  for (const Model& model : modelTable)
+  {
+    if (model.role != ModelRole::Volume)
+    {
+      continue;
+    }
+    std::size_t made = 0;
+    for (const VolumeRecipe& recipe : recipes)
+    {
+      made += std::string_view(model.name) == recipe.model ? 1 : 0;
+    }
+    if (made != 1)
+    {
+      return false;
+    }
+    ++volumes;
+  }
+  return volumes == std::size(recipes);
+}
+static_assert(recipesMatchTheModels(), "every volume of the model table needs one recipe");
 
 // The kernel's deviation sets how smooth the density is. It is cut off where
 // it has fallen to exp(exponentFactor), a step far below the isosurface's level.
@@ -300,6 +328,7 @@ bool makeDensityVolumes(
   {
     // Mixed through the generator so that neighbouring variants share no
     // stream of numbers.
+    const char* fileName = modelTable[modelIndex(recipe.model)].file;
     SplitMix random(variant == 0 ? recipe.seed : SplitMix(recipe.seed ^ variant).next());
     const std::vector<Column> columns = columnsOf(field, recipe, random);
     double bounds[6];
@@ -312,7 +341,7 @@ bool makeDensityVolumes(
     // the spacing that gives the wanted count.
     const double trialSpacing = splatSpacing / 2.0;
     vtkSmartPointer<vtkPolyData> trial =
-      isosurface(fineDensity(coarse, trialSpacing), recipe.fileName);
+      isosurface(fineDensity(coarse, trialSpacing), fileName);
     if (!trial)
     {
       return false;
@@ -328,9 +357,9 @@ bool makeDensityVolumes(
       std::sqrt(static_cast<double>(trial->GetNumberOfPolys()) / static_cast<double>(contoured));
 
     DensityVolume volume;
-    volume.fileName = recipe.fileName;
+    volume.fileName = fileName;
     std::copy(recipe.colour, recipe.colour + 3, volume.colour);
-    volume.surface = isosurface(fineDensity(coarse, spacing), recipe.fileName);
+    volume.surface = isosurface(fineDensity(coarse, spacing), fileName);
     if (!volume.surface)
     {
       return false;

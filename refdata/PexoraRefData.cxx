@@ -68,9 +68,9 @@ bool writeBarrels(const std::vector<Barrel>& field, const std::filesystem::path&
 {
   for (const Barrel& barrel : field)
   {
-    const std::string name = "Barrel" + barrel.name;
-    if (!isClosed(barrel.surface, name) ||
-      !writeVrmlFile(barrel.surface, barrelColour, (folder / (name + ".vrml")).string()))
+    const std::filesystem::path file(barrel.file);
+    if (!isClosed(barrel.surface, file.stem().string()) ||
+      !writeVrmlFile(barrel.surface, barrelColour, (folder / file).string()))
     {
       return false;
     }
