@@ -12,6 +12,7 @@
 #include "ModelTable.h"
 #include "OffscreenViewer.h"
 #include "PictureSaver.h"
+#include "TestPaths.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkPNGReader.h>
@@ -193,7 +194,7 @@ TEST(BarrelMap, DifferenceMapColoursEachBarrelByItsChange)
   field.viewer.play(bKey);
   ASSERT_EQ(scene.desk->map->figure(), 0);
   const Frame frame(scene.window);
-  frame.save(std::string(PEXORA_TEST_OUTPUT_DIR) + "/BarrelMap-difference.png");
+  frame.save(std::string(pexora::test::testOutputDir) + "/BarrelMap-difference.png");
 
   // C1: deprived 100 %, control a third: +66.7 points, the largest change,
   // so the full red end. C2: a third of the control, no deprived: -33.3,
@@ -233,7 +234,7 @@ TEST(BarrelMap, BarrelWithoutAFigureIsGreyWithNAAndTheReason)
   field.viewer.play(pexora::test::times(4, bKey));
   ASSERT_EQ(scene.desk->map->figure(), 3);
   const Frame frame(scene.window);
-  frame.save(std::string(PEXORA_TEST_OUTPUT_DIR) + "/BarrelMap-inside-control.png");
+  frame.save(std::string(pexora::test::testOutputDir) + "/BarrelMap-inside-control.png");
 
   expectColor(barrelColorOnScreen(scene, frame, "C3"), pexora::undefinedColor, 0.02, "C3");
   EXPECT_EQ(std::string(scene.desk->map->valueText(barrelIndex("C3"))->GetInput()), "NA");

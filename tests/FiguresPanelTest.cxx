@@ -7,6 +7,7 @@
 #include "ModelTable.h"
 #include "OffscreenViewer.h"
 #include "ScratchFolder.h"
+#include "TestPaths.h"
 
 #include <vtkCallbackCommand.h>
 #include <vtkMapper.h>
@@ -47,7 +48,7 @@ int inMiddle(const Frame& frame, bool (*test)(const pexora::test::Rgb&))
 // take a moment rather than seconds.
 struct SmallDataset
 {
-  SmallDataset() { fs::current_path(PEXORA_SMALL_DATASET_DIR); }
+  SmallDataset() { fs::current_path(pexora::test::smallDatasetDir); }
   ~SmallDataset() { fs::current_path(this->previous); }
   fs::path previous = fs::current_path();
 };
@@ -217,7 +218,7 @@ TEST(FiguresEntry, AChangedModelFileMissesItsKeptFiguresAndAReadMarksThemUsed)
   const fs::path home = fs::temp_directory_path() / ("pexora-figures-home-" + std::to_string(getpid()));
   const fs::path cache = home / ".cache" / "pexora";
   pexora::test::ScratchFolder scratch;
-  fs::copy(fs::path(PEXORA_SMALL_DATASET_DIR) / "vrmlData", "vrmlData");
+  fs::copy(fs::path(pexora::test::smallDatasetDir) / "vrmlData", "vrmlData");
   const auto files = pexora::modelPaths();
   // Figures of models without geometry: a table like any other.
   std::vector<pexora::measure::NamedMesh> barrels;

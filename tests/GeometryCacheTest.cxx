@@ -7,6 +7,7 @@
 #include "CaseName.h"
 #include "ConsoleCapture.h"
 #include "ModelLoader.h"
+#include "TestPaths.h"
 
 #include <vtkPolyData.h>
 
@@ -121,10 +122,10 @@ protected:
     for (const char* name : { "one_shape.wrl", "two_shapes.wrl" })
     {
       this->models.push_back((this->folder / "models" / name).string());
-      fs::copy_file(std::string(PEXORA_TEST_DATA_DIR) + "/" + name, this->models.back());
+      fs::copy_file(std::string(pexora::test::testDataDir) + "/" + name, this->models.back());
     }
     this->models.push_back((this->folder / "models" / "empty_faces.wrl").string());
-    fs::copy_file(std::string(PEXORA_TEST_DATA_DIR) + "/damaged/empty_faces.wrl", this->models.back());
+    fs::copy_file(std::string(pexora::test::testDataDir) + "/damaged/empty_faces.wrl", this->models.back());
     this->cache = (this->folder / "cache" / "pexora").string();
   }
   void TearDown() override
@@ -207,7 +208,7 @@ protected:
   // Gives the first model (one_shape.wrl) a third point at height `y`.
   void editFirstModel(int y)
   {
-    std::ifstream in(std::string(PEXORA_TEST_DATA_DIR) + "/one_shape.wrl");
+    std::ifstream in(std::string(pexora::test::testDataDir) + "/one_shape.wrl");
     std::string text(std::istreambuf_iterator<char>(in), {});
     const size_t at = text.find("10 20 0");
     ASSERT_NE(at, std::string::npos);

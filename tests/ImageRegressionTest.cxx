@@ -3,6 +3,7 @@
 #include "EventPlayback.h"
 #include "FrameCapture.h"
 #include "Scene.h"
+#include "TestPaths.h"
 
 #include <vtkImageData.h>
 #include <vtkNew.h>
@@ -19,7 +20,7 @@ namespace
 {
 // VTK's own image comparison against reviewed baselines. A failure leaves the
 // actual image and the difference image in the folder below.
-const std::string outputFolder = std::string(PEXORA_TEST_OUTPUT_DIR) + "/images";
+const std::string outputFolder = std::string(pexora::test::testOutputDir) + "/images";
 
 // Pixels that differ from the baseline by more than a few levels in any
 // channel. VTK's comparison forgives differences below about 40 levels per
@@ -82,7 +83,7 @@ TEST_P(ImageRegression, MatchesTheBaseline)
   }
   scene.window->Render();
 
-  const std::string baseline = std::string(PEXORA_BASELINE_DIR) + "/" + image.name + ".png";
+  const std::string baseline = std::string(pexora::test::baselineDir) + "/" + image.name + ".png";
   const pexora::test::Frame frame(scene.window);
   // Text edges may move by a level or two between library builds.
   EXPECT_LT(changedPixels(frame, baseline), 200) << "see " << outputFolder;

@@ -2,6 +2,7 @@
 #include "EventPlayback.h"
 #include "FrameCapture.h"
 #include "Scene.h"
+#include "TestPaths.h"
 
 #include <vtkActor.h>
 #include <vtkCellArray.h>
@@ -87,7 +88,7 @@ TEST(DamagedModel, IsShownWithoutItsEmptyFacesAndTurns)
     fs::create_symlink(entry.path(), folder / "vrmlData" / entry.path().filename());
   }
   fs::remove(folder / "vrmlData" / "BarrelC1.vrml");
-  fs::copy_file(std::string(PEXORA_TEST_DATA_DIR) + "/damaged/empty_faces.wrl",
+  fs::copy_file(std::string(pexora::test::testDataDir) + "/damaged/empty_faces.wrl",
     folder / "vrmlData" / "BarrelC1.vrml");
   fs::current_path(folder);
 

@@ -11,6 +11,7 @@
 #include "OffscreenViewer.h"
 #include "Scene.h"
 #include "ScratchFolder.h"
+#include "TestPaths.h"
 #include "WindowInput.h"
 #include "Worker.h"
 
@@ -203,7 +204,7 @@ protected:
     this->folder = fs::temp_directory_path() / ("pexora-progress-" + std::to_string(getpid()));
     fs::create_directories(this->folder / "models");
     this->cache = (this->folder / "cache").string();
-    std::ifstream in(std::string(PEXORA_TEST_DATA_DIR) + "/one_shape.wrl");
+    std::ifstream in(std::string(pexora::test::testDataDir) + "/one_shape.wrl");
     const std::string text(std::istreambuf_iterator<char>(in), {});
     for (int i = 0; i < 6; ++i)
     {
@@ -415,7 +416,7 @@ std::unique_ptr<Start> startViewer(const std::string& gate = {}, const std::stri
       darkPixelsInLineBox(frame), frame.count(pexora::test::isPink), hintPixels(frame) };
     if (start->progressFrames.empty())
     {
-      frame.save(std::string(PEXORA_TEST_OUTPUT_DIR) + "/LoadingProgressTest-progress.png");
+      frame.save(std::string(pexora::test::testOutputDir) + "/LoadingProgressTest-progress.png");
     }
     if (!gate.empty() && seen.lines.size() == 1 && seen.lines[0] == awaited)
     {
@@ -443,7 +444,7 @@ void expectFirstFrameWithoutProgress(pexora::Scene& scene)
   pexora::showFirstFrame(scene);
   EXPECT_TRUE(progressLines(scene.renderer).empty());
   const Frame frame(scene.window);
-  frame.save(std::string(PEXORA_TEST_OUTPUT_DIR) + "/LoadingProgressTest-first-frame.png");
+  frame.save(std::string(pexora::test::testOutputDir) + "/LoadingProgressTest-first-frame.png");
   EXPECT_EQ(darkPixelsInLineBox(frame), 0) << "the progress line is still drawn";
   EXPECT_GT(frame.count(pexora::test::isGreen), 5000) << "control volume";
 }

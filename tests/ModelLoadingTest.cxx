@@ -2,6 +2,7 @@
 #include "ConsoleCapture.h"
 #include "FrameCapture.h"
 #include "ModelLoading.h"
+#include "TestPaths.h"
 
 #include <vtkActor.h>
 #include <vtkMapper.h>
@@ -22,7 +23,7 @@ using pexora::test::ConsoleCapture;
 
 std::string fixture(const std::string& name)
 {
-  return std::string(PEXORA_TEST_DATA_DIR) + "/" + name;
+  return std::string(pexora::test::testDataDir) + "/" + name;
 }
 
 struct GeometryCase

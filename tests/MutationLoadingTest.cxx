@@ -3,6 +3,7 @@
 #include "MeshFile.h"
 #include "ModelLoader.h"
 #include "Mutations.h"
+#include "TestPaths.h"
 #include "VrmlImport.h"
 
 #include <vtkActor.h>
@@ -63,7 +64,7 @@ protected:
 // canonical geometry or one clear line of why not.
 TEST_F(Mutants, GiveCanonicalGeometryOrAReason)
 {
-  const std::string base = slurp(std::string(PEXORA_TEST_DATA_DIR) + "/mutation_base.wrl");
+  const std::string base = slurp(std::string(pexora::test::testDataDir) + "/mutation_base.wrl");
   ASSERT_FALSE(base.empty());
   std::mt19937 random(mutationSeed);
   std::vector<std::string> files;
@@ -128,7 +129,7 @@ TEST_F(Mutants, GiveCanonicalGeometryOrAReason)
 TEST_F(Mutants, DamagedMeshFilesAreRefusedOrSound)
 {
   vtkSmartPointer<vtkPolyData> imported =
-    pexora::importLastShape(std::string(PEXORA_TEST_DATA_DIR) + "/mutation_base.wrl").geometry;
+    pexora::importLastShape(std::string(pexora::test::testDataDir) + "/mutation_base.wrl").geometry;
   ASSERT_TRUE(imported);
   const pexora::CanonicalMesh mesh = pexora::canonicalMesh(imported);
   const int original = memfd_create("mesh", 0);

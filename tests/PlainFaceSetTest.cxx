@@ -7,6 +7,7 @@
 #include "ModelSource.h"
 #include "Mutations.h"
 #include "PlainFaceSet.h"
+#include "TestPaths.h"
 #include "VrmlImport.h"
 
 #include <vtkPolyData.h>
@@ -304,7 +305,7 @@ std::string importPathOf(const std::string& file)
 
 std::string fixture(const std::string& name)
 {
-  return std::string(PEXORA_TEST_DATA_DIR) + "/" + name;
+  return std::string(pexora::test::testDataDir) + "/" + name;
 }
 
 // Which fixtures the fast reader takes: the plain kinds it must take, and
@@ -368,7 +369,7 @@ TEST(PlainFaceSet, TakesThePlainFixturesAndHandsOnTheOthers)
 TEST(PlainFaceSet, AgreesWithTheImporterOnEveryFixture)
 {
   int accepted = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(PEXORA_TEST_DATA_DIR))
+  for (const auto& entry : fs::recursive_directory_iterator(pexora::test::testDataDir))
   {
     const std::string importPath = entry.is_regular_file() ? importPathOf(entry.path().string()) : "";
     if (importPath.empty())

@@ -3,6 +3,7 @@
 #include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "Scene.h"
+#include "TestPaths.h"
 #include "VrmlImport.h"
 
 #include <vtkPolyData.h>
@@ -25,7 +26,7 @@ namespace fs = std::filesystem;
 
 std::string fixture(const std::string& name)
 {
-  return std::string(PEXORA_TEST_DATA_DIR) + "/" + name;
+  return std::string(pexora::test::testDataDir) + "/" + name;
 }
 
 bool noChildrenLeft()

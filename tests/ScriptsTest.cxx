@@ -2,6 +2,8 @@
 // same build folder. The scripts' own configure and ctest steps (from
 // scripts/common.sh) run on a scratch build tree; configuring is enough to
 // see whether ctest would find the suite.
+#include "TestPaths.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,7 +31,8 @@ struct Shell
 // no business of cmake's.
 Shell runWithHelpers(const fs::path& home, const std::string& commands)
 {
-  const std::string script = "source '" PEXORA_SOURCE_DIR "/scripts/common.sh' && " + commands;
+  const std::string script =
+    "source '" + std::string(pexora::test::sourceDir) + "/scripts/common.sh' && " + commands;
   std::string quoted;
   for (char c : script)
   {

@@ -1,4 +1,5 @@
 #include "SharesChart.h"
+#include "TestPaths.h"
 
 #include <vtkImageData.h>
 #include <vtkNew.h>
@@ -77,7 +78,7 @@ TEST(SharesChart, BarHeightsFollowTheSharesInTheirOrder)
   figures.controlOutsideColumns = 0;
   figures.deprivedOutsideColumns = 10;
 
-  const std::string path = std::string(PEXORA_TEST_OUTPUT_DIR) + "/SharesChart-" + std::to_string(getpid()) + ".png";
+  const std::string path = std::string(pexora::test::testOutputDir) + "/SharesChart-" + std::to_string(getpid()) + ".png";
   ASSERT_TRUE(pexora::writeSharesChart(figures, 800, 500, path));
   vtkNew<vtkPNGReader> reader;
   reader->SetFileName(path.c_str());

@@ -2,6 +2,7 @@
 #include "FfmpegPipe.h"
 #include "FrameCapture.h"
 #include "OffscreenViewer.h"
+#include "TestPaths.h"
 #include "TurntableMovie.h"
 
 #include <vtkCamera.h>
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, Turn, testing::ValuesIn(turnCases),
 // Works in the small dataset's folder, as the viewer does in its own.
 struct SmallDataset
 {
-  SmallDataset() { fs::current_path(PEXORA_SMALL_DATASET_DIR); }
+  SmallDataset() { fs::current_path(pexora::test::smallDatasetDir); }
   ~SmallDataset() { fs::current_path(this->previous); }
   fs::path previous = fs::current_path();
 };

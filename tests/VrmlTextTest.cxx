@@ -10,6 +10,7 @@
 #include "ModelLoading.h"
 #include "ModelText.h"
 #include "QuotedText.h"
+#include "TestPaths.h"
 #include "VrmlImport.h"
 #include "VrmlRewrite.h"
 
@@ -36,7 +37,7 @@ namespace
 {
 std::string fixture(const std::string& name)
 {
-  return std::string(PEXORA_TEST_DATA_DIR) + "/" + name;
+  return std::string(pexora::test::testDataDir) + "/" + name;
 }
 
 // A fixture's file name as a test case's name.
