@@ -1,0 +1,148 @@
+#include "ReportFigures.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+namespace bench
+{
+namespace
+{
+double valueOf(const ChildReport& report, Figure which, int mode)
+{
+  const std::string suffix = "_mode" + std::to_string(mode);
+  switch (which)
+  {
+    case Figure::FirstFrame:
+      return secondsSinceSpawn(report, "frame_ns");
+    case Figure::StartToReady:
+      return secondsSinceSpawn(report, "ready_ns");
+    case Figure::LoadAlone:
+      return secondsBetween(report, "ready_ns", "loaded_ns");
+    case Figure::BuildWithLoad:
+      return secondsBetween(report, "ready_ns", "built_ns");
+    case Figure::FirstRender:
+      return secondsBetween(report, "built_ns", "frame_ns");
+    case Figure::Moving:
+      return figure(report, "fps_moving" + suffix);
+    case Figure::Still:
+      return figure(report, "fps_still" + suffix);
+    case Figure::PeakRss:
+      return figure(report, "peak_rss_kib") / 1024;
+    case Figure::PeakRssEnd:
+      return figure(report, "peak_rss_end_kib") / 1024;
+    case Figure::LoaderChildRss:
+      return figure(report, "children_peak_rss_kib") / 1024;
+    case Figure::Triangles:
+      break;
+  }
+  return figure(report, "triangles");
+}
+
+void printProblems(
+  std::ostream& out, const std::string& name, const std::vector<ChildReport>& reports)
+{
+  for (size_t run = 0; run < reports.size(); ++run)
+  {
+    if (!reports[run].problem.empty())
+    {
+      out << "  " << name << ", run " << run + 1 << ": " << reports[run].problem << "\n";
+    }
+    const std::string missing = firstFigure({ reports[run] }, "missing_models");
+    if (!missing.empty() && missing != "0")
+    {
+      out << "  " << name << ", run " << run + 1 << ": " << missing << " models gave no geometry\n";
+    }
+  }
+}
+
+struct RunKind
+{
+  const char* name;
+  std::vector<ChildReport> Series::*reports;
+};
+
+constexpr RunKind runKinds[] = {
+  { "Unmeasured run", &Series::warmUp },
+  { "Pexora start, cold", &Series::pexoraCold },
+  { "Pexora start, warm", &Series::pexoraWarm },
+  { "Pexora loading, cold", &Series::pexoraLoadCold },
+  { "Pexora loading, warm", &Series::pexoraLoadWarm },
+  { "Floor", &Series::floor },
+  { "Floor, peeled", &Series::floorPeeled },
+  { "Python", &Series::python },
+};
+}
+
+const std::vector<ChildReport>& reportsFor(
+  const Series& series, Program program, Figure figure, Start start)
+{
+  const bool warm = start == Start::Warm;
+  switch (program)
+  {
+    case Program::Pexora:
+      if (figure == Figure::LoadAlone)
+      {
+        return warm ? series.pexoraLoadWarm : series.pexoraLoadCold;
+      }
+      return warm ? series.pexoraWarm : series.pexoraCold;
+    case Program::Floor:
+      return series.floor;
+    case Program::FloorPeeled:
+      return series.floorPeeled;
+    case Program::Python:
+      break;
+  }
+  return series.python;
+}
+
+std::vector<double> samples(
+  const Series& series, Program program, Figure figure, Start start, int mode)
+{
+  std::vector<double> values;
+  for (const ChildReport& report : reportsFor(series, program, figure, start))
+  {
+    const double value = valueOf(report, figure, mode);
+    if (report.problem.empty() && std::isfinite(value))
+    {
+      values.push_back(value);
+    }
+  }
+  return values;
+}
+
+std::string number(double value)
+{
+  char text[32];
+  const double size = std::fabs(value);
+  const char* format = size >= 100 ? "%.0f" : size >= 10 ? "%.1f" : size >= 0.1 ? "%.2f" : "%.3f";
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string firstFigure(const std::vector<ChildReport>& reports, const std::string& key)
+{
+  for (const ChildReport& report : reports)
+  {
+    const auto found = report.figures.find(key);
+    if (found != report.figures.end())
+    {
+      return found->second;
+    }
+  }
+  return std::string();
+}
+
+std::string counted(int count, const char* noun)
+{
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+void printAllProblems(std::ostream& out, const std::string& prefix, const Series& series)
+{
+  for (const RunKind& kind : runKinds)
+  {
+    printProblems(out, prefix + kind.name, series.*kind.reports);
+  }
+}
+}
