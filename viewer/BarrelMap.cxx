@@ -1,6 +1,6 @@
 #include "BarrelMap.h"
 
-#include "DisplayModes.h"
+#include "DisplayModeTable.h"
 #include "FiguresPanel.h"
 #include "MapColors.h"
 #include "MapFigures.h"
@@ -173,7 +173,7 @@ void BarrelMap::enter()
   vtkRenderer* renderer = this->Scene.renderer;
   this->Camera = cameraState(renderer);
   this->Parallel = renderer->GetActiveCamera()->GetParallelProjection();
-  this->TopWasActive = this->Scene.topView && this->Scene.topView->active();
+  this->TopWasActive = this->Scene.view && this->Scene.view().view == ShownView::Top;
 
   // Hidden through their properties: the level of detail sets each model's
   // visibility from its opacity at every frame, and the legend and the
@@ -286,9 +286,9 @@ void BarrelMap::leave()
   }
   this->ColorBar->SetVisibility(0);
   this->Note->SetVisibility(0);
-  if (this->Scene.modes)
+  if (this->Scene.modeLabel && this->Scene.view)
   {
-    this->Scene.modes->modeLabel->SetInput(displayModes[this->Scene.modes->modeIndex].label);
+    this->Scene.modeLabel->SetInput(displayModes[static_cast<std::size_t>(this->Scene.view().mode)].label);
   }
   applyCameraState(this->Scene.renderer, this->Camera);
   this->Scene.renderer->GetActiveCamera()->SetParallelProjection(this->Parallel);
@@ -301,11 +301,11 @@ void BarrelMap::leave()
 void BarrelMap::refresh()
 {
   const MapFigure& figure = mapFigures[static_cast<std::size_t>(this->Figure)];
-  if (this->Scene.modes)
+  if (this->Scene.modeLabel)
   {
     // Again at each frame: a display mode stepped meanwhile sets its own.
     const std::string label = std::string("map: ") + figure.title + " (" + figure.unit + ")";
-    this->Scene.modes->modeLabel->SetInput(label.c_str());
+    this->Scene.modeLabel->SetInput(label.c_str());
   }
 
   const FiguresPanel* panel = this->Scene.figures;

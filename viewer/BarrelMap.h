@@ -2,6 +2,7 @@
 #define PEXORA_BARREL_MAP_H
 
 #include "TopView.h"
+#include "ViewState.h"
 
 #include <vtkCommand.h>
 #include <vtkScalarBarActor.h>
@@ -12,7 +13,6 @@
 #include <string>
 #include <vector>
 
-class myEventClass;
 class vtkActor;
 class vtkColorTransferFunction;
 class vtkProp;
@@ -44,8 +44,11 @@ public:
     std::vector<vtkActor*> barrels; // in table order
     std::vector<vtkActor*> volumes;
     std::vector<vtkProp*> others; // hidden along with the volumes: labels, axes
-    myEventClass* modes = nullptr;
-    TopView* topView = nullptr;
+    // The display modes' label, which names the figure meanwhile, and
+    // the view the map lays itself over and gives back.
+    vtkTextActor* modeLabel = nullptr;
+    ViewStateSource view;
+    TopView* topView = nullptr; // for its camera
     const FiguresPanel* figures = nullptr;
   };
   // Nothing is owned: the scene holds it all.

@@ -1,8 +1,9 @@
 #include "Desk.h"
 
+#include "DisplayModes.h"
+#include "KeyTable.h"
 #include "MeshFromPolyData.h"
 #include "ModelTable.h"
-#include "PictureSaver.h"
 #include "ResponsiveInteractor.h"
 
 #include <vtkActor.h>
@@ -11,6 +12,7 @@
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
+#include <cctype>
 #include <cstring>
 #include <string>
 
@@ -32,6 +34,19 @@ std::vector<std::vector<vtkActor*>> rowActors(const std::vector<vtkSmartPointer<
     rows.push_back(barrels);
   }
   return rows;
+}
+
+// X names a shifted letter's key in upper case.
+bool sameKeyAnyCase(const char* keySym, const char* rowKey)
+{
+  for (; *keySym && *rowKey; ++keySym, ++rowKey)
+  {
+    if (std::tolower(static_cast<unsigned char>(*keySym)) != std::tolower(static_cast<unsigned char>(*rowKey)))
+    {
+      return false;
+    }
+  }
+  return *keySym == *rowKey;
 }
 
 measure::NamedMesh namedMesh(const std::string& name, vtkActor* model)
@@ -56,48 +71,57 @@ void Desk::Execute(vtkObject* caller, unsigned long eventId, void*)
     return;
   }
   this->SetAbortFlag(0);
-  if (eventId == vtkCommand::CharEvent)
+  const bool character = eventId == vtkCommand::CharEvent;
+  for (const KeyRow& row : keyTable)
   {
-    // The style's animation toggle, on m and M, never sees them.
-    if (std::strcmp(keySym, "m") == 0 || std::strcmp(keySym, "M") == 0)
+    if (!row.keySym || !(row.whileReading || this->Attached))
     {
-      this->SetAbortFlag(1);
+      continue;
+    }
+    if (character)
+    {
+      if (row.keptFromStyle && sameKeyAnyCase(keySym, row.keySym))
+      {
+        this->SetAbortFlag(1);
+        return;
+      }
+      continue;
+    }
+    if (std::strcmp(keySym, row.keySym) != 0)
+    {
+      continue;
+    }
+    row.act(*this, interactor);
+    if (row.answer == KeyAnswer::AtOnce)
+    {
+      answerAtOnce(interactor);
+    }
+    if (row.answer != KeyAnswer::None)
+    {
+      interactor->Render();
     }
     return;
   }
-  // Each key is answered by a moving frame at once and its still frame at
-  // rest: a still frame takes several tenths of a second.
-  // The two panels lie in the same place: one at a time.
-  if (std::strcmp(keySym, "h") == 0)
-  {
-    this->help.toggle();
-    this->figures.hide();
-    answerAtOnce(interactor);
-    interactor->Render();
-  }
-  else if (std::strcmp(keySym, "m") == 0)
-  {
-    this->figures.toggle();
-    this->help.hide();
-    answerAtOnce(interactor);
-    interactor->Render();
-  }
-  else if (std::strcmp(keySym, "t") == 0)
-  {
-    this->topView.toggle();
-    answerAtOnce(interactor);
-    interactor->Render();
-  }
-  else if (std::strcmp(keySym, "b") == 0)
-  {
-    this->map->step();
-    answerAtOnce(interactor);
-    interactor->Render();
-  }
-  else if (std::strcmp(keySym, "F12") == 0)
-  {
-    savePicture(interactor->GetRenderWindow());
-  }
+}
+
+void Desk::listen(vtkRenderWindowInteractor* interactor, myEventClass* modes)
+{
+  this->modes = modes;
+  interactor->AddObserver(vtkCommand::KeyPressEvent, this);
+  // Ahead of the style, which observes characters at priority 0.
+  interactor->AddObserver(vtkCommand::CharEvent, this, 1.0);
+}
+
+ViewState Desk::state() const
+{
+  ViewState shown;
+  shown.mode = this->modes ? this->modes->modeIndex : 0;
+  shown.view = this->topView.active() ? ShownView::Top : ShownView::Start;
+  shown.panel = this->help.shown() ? OpenPanel::Help
+    : this->figures.shown()        ? OpenPanel::Figures
+                                   : OpenPanel::None;
+  shown.map = this->map->figure();
+  return shown;
 }
 
 vtkSmartPointer<Desk> makeDesk()
@@ -105,8 +129,7 @@ vtkSmartPointer<Desk> makeDesk()
   return vtkSmartPointer<Desk>::New();
 }
 
-void Desk::attach(vtkRenderer* renderer, vtkRenderWindowInteractor* interactor,
-  const std::vector<vtkSmartPointer<vtkActor>>& models)
+void Desk::attach(vtkRenderer* renderer, const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
   this->help.addTo(renderer);
   this->figures.addTo(renderer);
@@ -126,10 +149,7 @@ void Desk::attach(vtkRenderer* renderer, vtkRenderWindowInteractor* interactor,
 
   const std::vector<vtkActor*> field(models.begin(), models.end());
   this->topView.attach(renderer, rowActors(models), field);
-
-  interactor->AddObserver(vtkCommand::KeyPressEvent, this);
-  // Ahead of the style, which observes characters at priority 0.
-  interactor->AddObserver(vtkCommand::CharEvent, this, 1.0);
+  this->Attached = true;
 }
 
 FiguresWork::Models figuresModels(const std::vector<vtkSmartPointer<vtkActor>>& models)

@@ -7,6 +7,7 @@
 #include "HelpPanel.h"
 #include "Legend.h"
 #include "TopView.h"
+#include "ViewState.h"
 
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
@@ -14,18 +15,20 @@
 #include <string>
 #include <vector>
 
+class myEventClass;
 class vtkActor;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
 
 namespace pexora
 {
-// The viewer's keys beyond the trackball style's, on keys it leaves free:
-// h shows and hides the help panel, t switches to the top view and back,
-// F12 saves the view as a picture, b steps through the barrel maps; and m,
-// which the style would take for its animation, shows and hides the figures
-// panel. Also holds the volumes'
-// legend and the work on the figures.
+class PageSaver;
+
+// The viewer's input beyond the trackball style's: the keys of the key
+// table (KeyTable.h), on keys the style leaves free or keeps from it, and
+// what they show: the help and figures panels, the top view and the barrel
+// maps, and the view state made of them. Also holds the volumes' legend and
+// the work on the figures.
 class Desk : public vtkCommand
 {
 public:
@@ -33,16 +36,22 @@ public:
 
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
 
-  // Adds the help panel and the legend to the renderer, binds the keys and
-  // takes the renderer's camera as it is now as the start camera. The models
-  // are the dataset's, in table order (ModelTable.h).
-  void attach(vtkRenderer* renderer, vtkRenderWindowInteractor* interactor,
-    const std::vector<vtkSmartPointer<vtkActor>>& models);
+  // Answers the keys from now on: the display modes' at once, while the
+  // files are read too; the others once attach() has built the scene.
+  void listen(vtkRenderWindowInteractor* interactor, myEventClass* modes);
+
+  // Adds the help panel and the legend to the renderer and takes the
+  // renderer's camera as it is now as the start camera. The models are the
+  // dataset's, in table order (ModelTable.h).
+  void attach(vtkRenderer* renderer, const std::vector<vtkSmartPointer<vtkActor>>& models);
 
   // Takes the models' geometry as drawn now and starts the work on their
   // figures, kept under the files they were read from.
   void startFigures(const std::vector<vtkSmartPointer<vtkActor>>& models,
     const std::vector<std::string>& files, vtkRenderWindowInteractor* interactor);
+
+  // What is shown now, as the input left it.
+  ViewState state() const;
 
   HelpPanel help;
   FiguresPanel figures;
@@ -50,9 +59,14 @@ public:
   vtkSmartPointer<Legend> legend;
   vtkSmartPointer<FiguresWork> figuresWork;
   vtkSmartPointer<BarrelMap> map;
+  // Not owned: the scene holds them. x writes the page when there is one.
+  myEventClass* modes = nullptr;
+  PageSaver* pages = nullptr;
 
 private:
   Desk();
+
+  bool Attached = false;
 };
 
 vtkSmartPointer<Desk> makeDesk();

@@ -1,11 +1,12 @@
 #include "HelpPanel.h"
 
+#include "KeyTable.h"
+
 #include <vtkCoordinate.h>
 #include <vtkRenderer.h>
 #include <vtkTextProperty.h>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <string>
 
@@ -13,44 +14,17 @@ namespace pexora
 {
 namespace
 {
-struct ControlRow
-{
-  const char* input;
-  const char* effect;
-};
-
-// The README's controls table, in the same order.
-constexpr std::array<ControlRow, 18> controlTable = { {
-  { "left drag", "turn the camera" },
-  { "middle drag, shift + left drag", "move the camera" },
-  { "right drag, or the wheel", "zoom" },
-  { "ctrl + left drag", "spin around the view direction" },
-  { "pointer at rest", "names the barrel or volume under it" },
-  { "middle click", "next display mode" },
-  { "space", "next display mode" },
-  { "h", "this help, on and off" },
-  { "m", "figures, on and off" },
-  { "t", "top view; again: the start view" },
-  { "b", "barrel maps of the figures, in turn" },
-  { "F12", "save the view as a picture" },
-  { "x", "save the view as a web page" },
-  { "r", "reset the camera to show everything" },
-  { "s / w", "surfaces / wireframe" },
-  { "f", "fly to the point under the pointer" },
-  { "3", "stereo on and off" },
-  { "e or q", "quit" },
-} };
-
 // Big enough to read at 800 by 800 in a fixed-width font that keeps the two
 // columns aligned.
 constexpr int panelFontSize = 16;
 constexpr int hintFontSize = 14;
 
+// The key table's rows, in two columns.
 std::string controlsText()
 {
   size_t inputWidth = 0;
   size_t effectWidth = 0;
-  for (const ControlRow& row : controlTable)
+  for (const KeyRow& row : keyTable)
   {
     inputWidth = std::max(inputWidth, std::strlen(row.input));
     effectWidth = std::max(effectWidth, std::strlen(row.effect));
@@ -61,7 +35,7 @@ std::string controlsText()
   title.resize(lineWidth, ' ');
   // A space either side keeps the text off the frame.
   std::string text = " " + title + " \n";
-  for (const ControlRow& row : controlTable)
+  for (const KeyRow& row : keyTable)
   {
     std::string line = row.input;
     line.resize(inputWidth + 2, ' ');

@@ -5,8 +5,9 @@
 
 namespace pexora
 {
-// The controls, as a panel over the middle of the scene that h shows and
-// hides, and a small hint in the upper left corner that says so.
+// The controls, the key table's help lines (KeyTable.h), as a panel over
+// the middle of the scene that h shows and hides, and a small hint in the
+// upper left corner that says so.
 class HelpPanel : public TextPanel
 {
 public:

@@ -17,10 +17,10 @@
 #include <vtkTextActor.h>
 
 #include <atomic>
-#include <cstring>
 #include <ctime>
 #include <iostream>
 #include <thread>
+#include <utility>
 
 namespace pexora
 {
@@ -46,6 +46,20 @@ float opacityIn(int mode, std::size_t m)
     return static_cast<float>(shown.deprivedOpacity);
   }
   return modelTable[m].opacity;
+}
+
+PagePanel pagePanel(OpenPanel panel)
+{
+  switch (panel)
+  {
+    case OpenPanel::Help:
+      return PagePanel::Help;
+    case OpenPanel::Figures:
+      return PagePanel::Figures;
+    case OpenPanel::None:
+      break;
+  }
+  return PagePanel::None;
 }
 
 PageCamera pageCamera(vtkRenderer* renderer)
@@ -113,15 +127,14 @@ void report(const PageSaver::Writing& writing)
 
 void PageSaver::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
   const std::vector<vtkSmartPointer<vtkActor>>& models, const std::vector<std::string>& files,
-  myEventClass* modes, Desk* desk)
+  ViewStateSource view, vtkTextActor* figures)
 {
   this->Renderer = renderer;
   this->Models.assign(models.begin(), models.end());
   this->Files = files;
-  this->Modes = modes;
-  this->TheDesk = desk;
+  this->Shown = std::move(view);
+  this->Figures = figures;
   this->Interactor = interactor;
-  interactor->AddObserver(vtkCommand::KeyPressEvent, this);
   // On the style, which hands the ticks on even while a mouse button is held.
   if (vtkInteractorObserver* style = interactor->GetInteractorStyle())
   {
@@ -137,22 +150,13 @@ PageSaver::~PageSaver()
   this->finishSaving();
 }
 
-void PageSaver::Execute(vtkObject* caller, unsigned long eventId, void* callData)
+void PageSaver::Execute(vtkObject*, unsigned long, void* callData)
 {
-  if (eventId == vtkCommand::TimerEvent)
+  // A new one-shot timer for each look until every page is written: VTK
+  // 9.1's X interactor crashes when a timer is destroyed from its tick.
+  if (callData && this->Timer && *static_cast<int*>(callData) == this->Timer)
   {
-    // A new one-shot timer for each look until every page is written: VTK
-    // 9.1's X interactor crashes when a timer is destroyed from its tick.
-    if (callData && this->Timer && *static_cast<int*>(callData) == this->Timer)
-    {
-      this->Timer = this->reportWritten(false) ? 0 : this->Interactor->CreateOneShotTimer(pollMilliseconds);
-    }
-    return;
-  }
-  const char* keySym = static_cast<vtkRenderWindowInteractor*>(caller)->GetKeySym();
-  if (keySym && std::strcmp(keySym, "x") == 0)
-  {
-    this->startSaving();
+    this->Timer = this->reportWritten(false) ? 0 : this->Interactor->CreateOneShotTimer(pollMilliseconds);
   }
 }
 
@@ -203,14 +207,13 @@ PageSaver::Job PageSaver::job() const
   Job job;
   PageState& state = job.state;
   state.dataset = std::filesystem::current_path().filename().string();
-  state.mode = this->Modes->modeIndex;
+  const ViewState view = this->Shown ? this->Shown() : ViewState{};
+  state.mode = view.mode;
   state.camera = pageCamera(this->Renderer);
   // A barrel map is the page's top view: the page draws no map.
-  state.topView = this->TheDesk->topView.active() || this->TheDesk->map->active();
-  state.panel = this->TheDesk->help.shown() ? PagePanel::Help
-    : this->TheDesk->figures.shown()        ? PagePanel::Figures
-                                            : PagePanel::None;
-  const char* figures = this->TheDesk->figures.panel()->GetInput();
+  state.topView = view.view == ShownView::Top || view.map >= 0;
+  state.panel = pagePanel(view.panel);
+  const char* figures = this->Figures ? this->Figures->GetInput() : nullptr;
   state.figures = figures ? figures : "";
 
   for (std::size_t m = 0; m < this->Models.size(); ++m)

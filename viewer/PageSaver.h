@@ -1,8 +1,7 @@
 #ifndef PEXORA_PAGE_SAVER_H
 #define PEXORA_PAGE_SAVER_H
 
-#include "Desk.h"
-#include "DisplayModes.h"
+#include "ViewState.h"
 
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
@@ -15,6 +14,7 @@
 class vtkActor;
 class vtkRenderer;
 class vtkRenderWindowInteractor;
+class vtkTextActor;
 
 namespace pexora
 {
@@ -29,10 +29,13 @@ class PageSaver : public vtkCommand
 public:
   static PageSaver* New() { return new PageSaver; }
   ~PageSaver() override;
-  // The models and their files are the scene's, in table order.
+  // The models and their files are the scene's, in table order; the
+  // figures are the figures panel's text. Desk answers x with
+  // startSaving().
   void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
     const std::vector<vtkSmartPointer<vtkActor>>& models, const std::vector<std::string>& files,
-    myEventClass* modes, Desk* desk);
+    ViewStateSource view, vtkTextActor* figures);
+  // Looks for the pages written.
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
   // Writes the page now; returns the file written, or an empty path.
   std::filesystem::path save() const;
@@ -56,8 +59,8 @@ private:
   vtkRenderer* Renderer = nullptr; // not owned: the scene holds these
   std::vector<vtkActor*> Models;
   std::vector<std::string> Files;
-  myEventClass* Modes = nullptr;
-  Desk* TheDesk = nullptr;
+  ViewStateSource Shown;
+  vtkTextActor* Figures = nullptr;
 };
 }
 

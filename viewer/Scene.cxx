@@ -14,7 +14,6 @@
 #include "WindowLayout.h"
 
 #include <vtkAxes.h>
-#include <vtkCallbackCommand.h>
 #include <vtkCamera.h>
 #include <vtkNew.h>
 #include <vtkPolyDataMapper.h>
@@ -22,7 +21,6 @@
 #include <vtkVectorText.h>
 
 #include <chrono>
-#include <cstring>
 #include <memory>
 
 namespace pexora
@@ -112,20 +110,6 @@ vtkSmartPointer<vtkActor> makeAxes()
   return actor;
 }
 
-// Middle-button-less trackpads reach the display modes through the space bar,
-// which the trackball style leaves free. Unlike the button, the key does not
-// move the camera, so it renders once to show the change.
-void onKeyPress(vtkObject* caller, unsigned long, void* clientData, void*)
-{
-  auto* interactor = static_cast<vtkRenderWindowInteractor*>(caller);
-  const char* keySym = interactor->GetKeySym();
-  if (keySym && std::strcmp(keySym, "space") == 0)
-  {
-    static_cast<myEventClass*>(clientData)->advance();
-    interactor->Render();
-  }
-}
-
 // The actor of the table's model m, also kept in the scene by its role.
 vtkSmartPointer<vtkActor> makeModel(Scene& scene, std::size_t m, ModelLoader& loader)
 {
@@ -182,7 +166,9 @@ void attachBarrelMap(Scene& scene)
   parts.barrels.assign(scene.barrelActors.begin(), scene.barrelActors.end());
   parts.volumes = { scene.controlActor, scene.deprivedActor };
   parts.others = { scene.c1Label, scene.e3Label, scene.axesActor };
-  parts.modes = scene.displayModeCycler;
+  parts.modeLabel = scene.displayModeCycler->modeLabel;
+  Desk* desk = scene.desk;
+  parts.view = [desk] { return desk->state(); };
   parts.topView = &scene.desk->topView;
   parts.figures = &scene.desk->figures;
   scene.desk->map->attach(parts);
@@ -250,10 +236,10 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   interactor->AddObserver(vtkCommand::MiddleButtonPressEvent, cycler, 0.0);
   scene.displayModeCycler = cycler;
 
-  vtkNew<vtkCallbackCommand> spaceKey;
-  spaceKey->SetCallback(onKeyPress);
-  spaceKey->SetClientData(cycler);
-  interactor->AddObserver(vtkCommand::KeyPressEvent, spaceKey);
+  // The keys, from the window's first appearance on: the display modes step
+  // while the files are read.
+  scene.desk = makeDesk();
+  scene.desk->listen(interactor, cycler);
 
   vtkNew<vtkInteractorStyleTrackballCamera> style;
   style->SetInteractor(interactor);
@@ -283,7 +269,6 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
     interactor->Initialize();
     window->SetShowWindow(true);
     // The corner that says where help is, from the first frame on.
-    scene.desk = makeDesk();
     scene.desk->help.addHintTo(renderer);
     window->Render();
     progress = std::make_unique<LoadingProgress>(renderer, window);
@@ -322,15 +307,13 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   renderer->ResetCameraClippingRange();
 
   // The top view keeps the camera as it is now as the start camera.
-  if (!scene.desk)
-  {
-    scene.desk = makeDesk();
-  }
-  scene.desk->attach(scene.renderer, scene.interactor, scene.models);
+  scene.desk->attach(scene.renderer, scene.models);
   attachBarrelMap(scene);
   scene.pageSaver = vtkSmartPointer<PageSaver>::New();
-  scene.pageSaver->attach(
-    scene.interactor, scene.renderer, scene.models, scene.modelFiles, scene.displayModeCycler, scene.desk);
+  Desk* desk = scene.desk;
+  scene.pageSaver->attach(scene.interactor, scene.renderer, scene.models, scene.modelFiles,
+    [desk] { return desk->state(); }, scene.desk->figures.panel());
+  scene.desk->pages = scene.pageSaver;
 
   // Before the level of detail swaps in any decimated copy: names are
   // picked on the full geometry. Its text is drawn over all others.

@@ -46,7 +46,8 @@ struct Scene
   vtkSmartPointer<myEventClass> displayModeCycler;
   vtkSmartPointer<vtkInteractorStyleTrackballCamera> style;
   vtkSmartPointer<LevelOfDetail> levelOfDetail;
-  // Help panel, top view, pictures and legend.
+  // The keys (KeyTable.h) and what they show: help and figures panels, top
+  // view, barrel maps; and the legend.
   vtkSmartPointer<Desk> desk;
   // x: the scene as a web page.
   vtkSmartPointer<PageSaver> pageSaver;
