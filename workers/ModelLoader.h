@@ -2,40 +2,19 @@
 #define PEXORA_MODEL_LOADER_H
 
 #include "GeometryCache.h"
+#include "LoadRecords.h"
+#include "WorkerProcesses.h"
 
 #include <vtkPolyData.h>
 #include <vtkSmartPointer.h>
 
 #include <chrono>
-#include <cstdint>
-#include <deque>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace pexora
 {
-// How long one file's reader may take: base plus so much per megabyte of file,
-// generous enough for any legitimate model, short enough to end a stuck one.
-struct ReadTimeLimit
-{
-  double baseSeconds = 10.0;
-  double secondsPerMegabyte = 2.0;
-};
-
-// How far reading has come: files whose result is in (read, failed, missing
-// or found in the geometry cache), and the bytes read: all of those files'
-// and, of a large file still being read by the plain reader, as far as it
-// has come. Neither ever goes back; both end at their totals.
-struct LoadProgress
-{
-  size_t filesDone = 0;
-  size_t filesTotal = 0;
-  std::uintmax_t bytesDone = 0;
-  std::uintmax_t bytesTotal = 0;
-};
-
 // Reads model files in worker processes, one per core. VTK's VRML importer
 // crashes, exits or hangs on some files; in a worker that costs only the
 // file, and a new worker takes over the rest. A worker imports its files one
@@ -46,12 +25,8 @@ struct LoadProgress
 class ModelLoader
 {
 public:
-  struct Result
-  {
-    vtkSmartPointer<vtkPolyData> geometry; // null when the file gave none
-    std::string problem;                   // why not, when worth telling the user
-    std::string warning;                   // what was left out of a shown file
-  };
+  // The geometry, or why there is none, and what was left out of it.
+  using Result = LoadResult;
 
   // Starts reading at once. Parallelism 0 means one worker per core. Files
   // found in the geometry cache under `cacheFolder` need no worker; an empty
@@ -100,25 +75,18 @@ public:
 
 private:
   using Clock = std::chrono::steady_clock;
-  struct File;
-  struct Worker;
-  void addFile(const std::string& name, bool first);
+  size_t addFile(const std::string& name, bool first);
   void assignWork();
-  bool startWorker(Worker& worker);
   void pump(std::chrono::milliseconds longest, int wakeFd = -1);
   void waitFor(size_t index);
-  void receive(Worker& worker);
-  void workerLost(Worker& worker, bool timedOut);
-  void stopWorker(Worker& worker);
-  void restartClock(Worker& worker);
+  void receive(size_t slot);
+  void workerLost(size_t slot, bool timedOut);
 
-  std::vector<File> Files;
-  std::deque<size_t> Queue; // files not yet given to a worker, next first
-  std::vector<Worker> Workers;
+  LoadRecords Records;
+  WorkerProcesses Processes;
   ReadTimeLimit Limit;
   std::string CacheFolder;
   bool PrunesCache;
-  pid_t Parent;
   ProgressReport Report;
   std::chrono::milliseconds ReportInterval{ 0 };
   Clock::time_point NextReport;
