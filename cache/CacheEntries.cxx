@@ -1,9 +1,10 @@
 #include "CacheEntries.h"
 
+#include "WholeFile.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,25 +125,10 @@ bool writeCacheEntry(const std::string& path, const std::function<bool(int fd)>&
   gethostname(host, sizeof host - 1);
   std::string hostName(host);
   std::replace(hostName.begin(), hostName.end(), '/', '_');
-  const std::string temporary = path + "." + hostName + "-" + std::to_string(getpid()) + ".part";
-  int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0 && errno == EEXIST)
-  {
-    // Left by a killed process that had this process id before.
-    unlink(temporary.c_str());
-    fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  }
-  if (fd < 0)
-  {
-    return false;
-  }
-  const bool written = write(fd);
-  const bool closed = close(fd) == 0;
-  if (!written || !closed || rename(temporary.c_str(), path.c_str()) != 0)
-  {
-    unlink(temporary.c_str());
-    return false;
-  }
-  return true;
+  // Private, as the folder is; a temporary left by a killed process that had
+  // this process id before is replaced.
+  WholeFile file = WholeFile::ownName(
+    path, FileMode::asNewFile(0600), "." + hostName + "-" + std::to_string(getpid()) + ".part");
+  return file.problem().empty() && write(file.fd()) && file.commit();
 }
 }

@@ -5,22 +5,18 @@
 #include "DatasetFolder.h"
 #include "DatasetModels.h"
 #include "DisplayModeTable.h"
+#include "FileBytes.h"
 #include "ModelTable.h"
 #include "FiguresText.h"
 #include "MovieCommand.h"
 #include "SceneModel.h"
 #include "ScenePage.h"
+#include "WholeFile.h"
 
 #include <CLI/CLI.hpp>
 
-#include <unistd.h>
-
 #include <algorithm>
-
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -66,36 +62,21 @@ does not exist or holds no vrmlData/.)";
 // Writes the bytes to `target` through a temporary file beside it.
 bool writeWhole(const fs::path& target, const std::string& bytes)
 {
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int descriptor = mkstemp(pattern.data());
-  if (descriptor < 0)
+  // A model is for sharing, whatever the umask.
+  WholeFile file = WholeFile::newName(target.string(), FileMode::exactly(0644));
+  if (!file.problem().empty())
   {
-    std::cerr << "Cannot write " << target.string() << ": " << std::strerror(errno) << std::endl;
+    std::cerr << "Cannot write " << target.string() << ": " << file.problem() << std::endl;
     return false;
   }
-  close(descriptor);
-  const fs::path temporary = pattern;
+  if (!writeAll(file.fd(), bytes) || !file.close())
   {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out)
-    {
-      std::cerr << "Cannot write " << target.string() << ": writing failed" << std::endl;
-      fs::remove(temporary);
-      return false;
-    }
+    std::cerr << "Cannot write " << target.string() << ": writing failed" << std::endl;
+    return false;
   }
-  // mkstemp makes the file private; a model is for sharing.
-  std::error_code error;
-  fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-      fs::perms::others_read, error);
-  fs::rename(temporary, target, error);
-  if (error)
+  if (!file.commit())
   {
-    std::cerr << "Cannot write " << target.string() << ": " << error.message() << std::endl;
-    fs::remove(temporary);
+    std::cerr << "Cannot write " << target.string() << ": " << file.problem() << std::endl;
     return false;
   }
   return true;

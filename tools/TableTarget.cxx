@@ -1,23 +1,19 @@
 #include "TableTarget.h"
 
-#include <array>
+#include "WholeFile.h"
+
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pexora
 {
 namespace
 {
-namespace fs = std::filesystem;
-
 // What the signal handler may touch: plain memory, filled before it can run.
 constexpr std::size_t watchedChildren = 4096;
 volatile pid_t children[watchedChildren];
@@ -41,13 +37,6 @@ extern "C" void stopEverything(int signal)
   std::signal(signal, SIG_DFL);
   raise(signal);
 }
-
-mode_t currentUmask()
-{
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
 }
 
 TableTarget::TableTarget(const std::string& path)
@@ -57,27 +46,23 @@ TableTarget::TableTarget(const std::string& path)
   {
     return;
   }
-  const fs::path target(path);
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX.part")).string();
-  if (pattern.size() > PATH_MAX)
+  // The handler removes the temporary by a copy of its name.
+  if (WholeFile::newNamePattern(path, ".part").size() > PATH_MAX)
   {
     this->Problem = "Cannot write " + path + ": the name is too long";
     return;
   }
-  const int fd = mkstemps(pattern.data(), 5);
-  if (fd < 0)
+  // A table is as readable as any new file.
+  this->Whole = std::make_unique<WholeFile>(WholeFile::newName(path, FileMode::asNewFile(0666), ".part"));
+  if (!this->Whole->problem().empty())
   {
-    this->Problem = "Cannot write " + path + ": " + std::strerror(errno);
+    this->Problem = "Cannot write " + path + ": " + this->Whole->problem();
     return;
   }
-  // mkstemp makes it private; a table is as readable as any new file.
-  fchmod(fd, 0666 & ~currentUmask());
-  close(fd);
-  this->Temporary = pattern;
-  std::memcpy(temporaryPath, pattern.c_str(), pattern.size() + 1);
+  const std::string& temporary = this->Whole->temporary();
+  std::memcpy(temporaryPath, temporary.c_str(), temporary.size() + 1);
   haveTemporary = 1;
-  this->File = std::make_unique<std::ofstream>(pattern, std::ios::binary | std::ios::trunc);
+  this->File = std::make_unique<std::ofstream>(temporary, std::ios::binary | std::ios::trunc);
   if (!*this->File)
   {
     this->Problem = "Cannot write " + path + ": " + std::strerror(errno);
@@ -86,11 +71,11 @@ TableTarget::TableTarget(const std::string& path)
 
 TableTarget::~TableTarget()
 {
-  if (!this->Temporary.empty())
+  if (this->Whole)
   {
     haveTemporary = 0;
     this->File.reset();
-    unlink(this->Temporary.c_str());
+    this->Whole.reset();
   }
 }
 
@@ -112,19 +97,18 @@ bool TableTarget::finish()
   written = written && !this->File->fail();
   // On disk before it carries the name: another node of a cluster may read
   // it as soon as the rename is seen.
-  const int fd = open(this->Temporary.c_str(), O_RDONLY);
-  if (fd >= 0)
-  {
-    written = fsync(fd) == 0 && written;
-    close(fd);
-  }
-  if (!written || rename(this->Temporary.c_str(), this->Path.c_str()) != 0)
+  written = fsync(this->Whole->fd()) == 0 && written;
+  if (!written)
   {
     std::cerr << "Cannot write " << this->Path << ": " << std::strerror(errno) << std::endl;
     return false;
   }
+  if (!this->Whole->commit())
+  {
+    std::cerr << "Cannot write " << this->Path << ": " << this->Whole->problem() << std::endl;
+    return false;
+  }
   haveTemporary = 0;
-  this->Temporary.clear();
   return true;
 }
 

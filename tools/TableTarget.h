@@ -16,6 +16,8 @@
 
 namespace pexora
 {
+class WholeFile;
+
 class TableTarget
 {
 public:
@@ -34,8 +36,8 @@ public:
 
 private:
   std::string Path;
-  std::string Temporary;
   std::string Problem;
+  std::unique_ptr<WholeFile> Whole;
   std::unique_ptr<std::ofstream> File;
 };
 

@@ -1,6 +1,7 @@
 #include "TurntableMovie.h"
 
 #include "FfmpegPipe.h"
+#include "WholeFile.h"
 
 #include <vtkCamera.h>
 #include <vtkImageData.h>
@@ -10,11 +11,7 @@
 #include <vtkWindowToImageFilter.h>
 
 #include <signal.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -70,22 +67,6 @@ private:
   struct sigaction Terminate;
   struct sigaction Pipe;
 };
-
-// A name beside the target that no other file has, ending in .mp4; the file
-// exists (empty) once this returns a name.
-fs::path temporaryBeside(const fs::path& target, std::string& problem)
-{
-  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX.mp4")).string();
-  const int descriptor = mkstemps(pattern.data(), 4);
-  if (descriptor < 0)
-  {
-    problem = std::strerror(errno);
-    return {};
-  }
-  close(descriptor);
-  return pattern;
-}
 
 // The window's frame as the viewer shows it, scaled to the movie's size as
 // PexoraSnapshot scales its pictures: rows bottom first, RGB.
@@ -194,17 +175,21 @@ MovieOutcome recordTurntable(Scene& scene, const MovieSettings& settings, const 
   MovieOutcome outcome;
   const int frames = movieFrames(settings);
   InterruptGuard guard;
-  const fs::path temporary = temporaryBeside(target, outcome.problem);
-  if (temporary.empty())
+  // A movie is for sharing, whatever the umask; ffmpeg takes the format
+  // from the temporary's ending.
+  WholeFile file = WholeFile::newName(target.string(), FileMode::exactly(0644), ".mp4");
+  if (!file.problem().empty())
   {
+    outcome.problem = file.problem();
     return outcome;
   }
 
+  // Declared after the file: ffmpeg has stopped before the temporary is
+  // removed.
   FfmpegPipe encoder;
-  if (!encoder.start({ ffmpeg, settings.size, settings.size, settings.framesPerSecond, temporary.string() },
+  if (!encoder.start({ ffmpeg, settings.size, settings.size, settings.framesPerSecond, file.temporary() },
         outcome.problem))
   {
-    fs::remove(temporary);
     return outcome;
   }
 
@@ -220,22 +205,13 @@ MovieOutcome recordTurntable(Scene& scene, const MovieSettings& settings, const 
     outcome.problem = caughtSignal == SIGINT ? "interrupted" : "terminated";
     encoded = false;
   }
-  std::error_code error;
-  if (encoded)
+  if (encoded && !file.commit())
   {
-    // mkstemps made the file private; a movie is for sharing.
-    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-        fs::perms::others_read, error);
-    fs::rename(temporary, target, error);
-    if (error)
-    {
-      outcome.problem = error.message();
-      encoded = false;
-    }
+    outcome.problem = file.problem();
+    encoded = false;
   }
   if (!encoded)
   {
-    fs::remove(temporary, error);
     return outcome;
   }
   outcome.saved = true;
