@@ -37,11 +37,28 @@ install_packages() {
   fi
 }
 
-# configure DIR [cmake options...]
+# Where ccache is installed, a build compiles only what no earlier build on
+# this machine compiled, in any clone: paths inside the tree are hashed
+# relative to its root, the build folder not at all (debug information then
+# names the folder of the clone that compiled a file first), and VTK's
+# module headers, named by absolute path in a definition, by their contents.
+compiler_cache=()
+use_compiler_cache() {
+  command -v ccache >/dev/null || return 0
+  export CCACHE_BASEDIR=$PEXORA_ROOT
+  export CCACHE_NOHASHDIR=true
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_IGNOREOPTIONS="-DvtkRenderingCore_AUTOINIT_INCLUDE=* -DvtkRenderingContext2D_AUTOINIT_INCLUDE=*"
+  compiler_cache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+}
+
+# configure DIR [cmake options...]; the build that follows in the same shell
+# uses ccache where it is installed.
 configure() {
   local dir=$1
   shift
-  cmake -S "$PEXORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+  use_compiler_cache
+  cmake -S "$PEXORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compiler_cache[@]}" "$@"
 }
 
 # The viewer alone: run.sh's build needs no test programs.

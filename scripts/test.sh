@@ -7,8 +7,9 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # The scene page's tests drive Debian's headless Chromium with node; the
 # page's npm packages come from its lock file.
 # Some nodejs builds carry npm themselves and conflict with Debian's npm.
-# The movie tests encode and decode with ffmpeg.
-install_packages nodejs chromium-headless-shell ffmpeg
+# The movie tests encode and decode with ffmpeg. ccache keeps what one build
+# compiled for the next, in any clone on this machine.
+install_packages nodejs chromium-headless-shell ffmpeg ccache
 command -v npm >/dev/null || install_packages npm
 (cd "$PEXORA_ROOT/page" && npm ci --no-audit --no-fund)
 
