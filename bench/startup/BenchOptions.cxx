@@ -27,6 +27,7 @@ constexpr struct
   { "--load-run", BenchOptions::Role::PexoraLoad },
   { "--floor-run", BenchOptions::Role::Floor },
   { "--floor-peeled-run", BenchOptions::Role::FloorPeeled },
+  { "--still-run", BenchOptions::Role::StillInTurn },
 };
 
 // "N,N,..." into sizes of at least one triangle; false on anything else.
@@ -68,7 +69,10 @@ std::optional<int> parseBenchOptions(int argc, char* argv[], BenchOptions& optio
        "frames of the camera turn (default 100)")
     ->check(count);
   app.add_option("--still-frames", options.frames.stillFrames,
-       "renders of the unchanged view (default 20)")
+       "renders of the unchanged view, of each program in each mode (default 20)")
+    ->check(count);
+  app.add_option("--still-rounds", options.frames.stillRounds,
+       "rounds the still frames are drawn in, the programs in turn in one process (default 5)")
     ->check(count);
   app.add_option("--data", options.dataDir, "folder that holds vrmlData/ (default .)");
   app.add_option("--python", options.python,

@@ -20,6 +20,7 @@ struct BenchOptions
     PexoraLoad,
     Floor,
     FloorPeeled,
+    StillInTurn,
   };
   Role role = Role::Driver;
   int runs = 5;

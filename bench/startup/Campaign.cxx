@@ -14,9 +14,10 @@ namespace bench
 {
 namespace
 {
-// Enough frames to draw every kind the measured runs draw (moving and still,
-// in every measured mode), so that their shaders are compiled and cached.
-constexpr FrameSettings warmUpFrames{ true, 4, 1 };
+// Enough frames to draw every kind the measured runs draw (the turn in its
+// modes, the still frames in every mode), so that their shaders are compiled
+// and cached.
+constexpr FrameSettings warmUpFrames{ true, 4, 1, 1 };
 
 std::vector<std::string> withFrames(
   std::vector<std::string> words, const FrameSettings& frames, bool measured)
@@ -29,6 +30,22 @@ std::vector<std::string> withFrames(
   words.insert(words.end(), { "--frames", std::to_string(frames.movingFrames), "--still-frames",
                               std::to_string(frames.stillFrames) });
   return words;
+}
+
+// The still frames in turn, the process PexoraBench's still rows come from.
+std::vector<std::string> stillArguments(const FrameSettings& frames)
+{
+  return { "--still-run", "--still-frames", std::to_string(frames.stillFrames), "--still-rounds",
+    std::to_string(frames.stillRounds) };
+}
+
+// The Python reference times the turn only: its still frames cannot be drawn
+// in turn with the others, in their process.
+std::vector<std::string> pythonArguments(
+  const std::string& script, FrameSettings frames, bool measured)
+{
+  frames.stillFrames = 0;
+  return withFrames({ script }, frames, measured);
 }
 
 // Runs one child and tells how long it took, or why it failed.
@@ -107,8 +124,13 @@ Series runSeries(const CampaignSettings& settings, const std::string& dataDir, i
     if (!settings.python.empty())
     {
       series.warmUp.push_back(runAndTell("Python reference", settings.python,
-        withFrames({ settings.script }, warmUpFrames, true), dataDir, settings.timeoutSeconds,
+        pythonArguments(settings.script, warmUpFrames, true), dataDir, settings.timeoutSeconds,
         shared));
+    }
+    if (settings.stillInTurn)
+    {
+      series.warmUp.push_back(runAndTell("still frames in turn", settings.self,
+        stillArguments(warmUpFrames), dataDir, settings.timeoutSeconds, warm));
     }
   }
   series.warmEntries = warmHome.empty() ? 0 : countFiles(warmHome + "/pexora", ".mesh");
@@ -125,7 +147,8 @@ Series runSeries(const CampaignSettings& settings, const std::string& dataDir, i
   {
     const bool frames = run <= settings.frameRuns;
     const std::vector<std::string> floor = withFrames({ "--floor-run" }, settings.frames, frames);
-    const std::vector<std::string> python = withFrames({ settings.script }, settings.frames, frames);
+    const std::vector<std::string> python =
+      pythonArguments(settings.script, settings.frames, frames);
     std::cerr << "run " << run << " of " << runs << (frames ? ", with frame rates," : "")
               << " in " << dataDir << std::endl;
     series.pexoraCold.push_back(runCold("Pexora start, cold", settings,
@@ -150,6 +173,11 @@ Series runSeries(const CampaignSettings& settings, const std::string& dataDir, i
     {
       series.python.push_back(runAndTell(
         "Python reference", settings.python, python, dataDir, settings.timeoutSeconds, shared));
+    }
+    if (frames && settings.stillInTurn)
+    {
+      series.stillInTurn.push_back(runAndTell("still frames, Pexora and the floors in turn",
+        settings.self, stillArguments(settings.frames), dataDir, settings.timeoutSeconds, warm));
     }
   }
   std::error_code ignored;

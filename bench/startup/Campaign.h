@@ -26,6 +26,9 @@ struct CampaignSettings
   bool warmShaders = true;
   // The floor with the viewer's depth peeling as well as the plain one.
   bool peeledFloor = true;
+  // In the runs with frame rates, the still frames of the viewer and both
+  // floors drawn in turn in one process.
+  bool stillInTurn = true;
 };
 
 // Every child report of one series of runs over one data folder.
@@ -40,6 +43,9 @@ struct Series
   std::vector<ChildReport> floor;
   std::vector<ChildReport> floorPeeled; // the floor with the viewer's depth peeling
   std::vector<ChildReport> python;
+  // The viewer's and both floors' still frames, drawn in turn in one process
+  // (with the warm geometry cache), one report a run with frame rates.
+  std::vector<ChildReport> stillInTurn;
   std::vector<ChildReport> warmUp; // the unmeasured runs
   int models = 0;
   int warmEntries = 0; // files in the warm geometry cache before the warm runs
@@ -56,7 +62,8 @@ void warmFileCache(const std::string& dataDir);
 // fresh processes, interleaved run by run so that a change in the machine's
 // load spreads over all of them. Every cold Pexora run gets a new empty
 // geometry cache. The first settings.frameRuns runs go on from the first
-// frame to the frame rates. Progress goes to standard error.
+// frame to the camera turn, and end with the still frames of the viewer and
+// both floors in turn in one process. Progress goes to standard error.
 Series runSeries(const CampaignSettings& settings, const std::string& dataDir, int runs);
 }
 

@@ -4,6 +4,8 @@
 #include "FrameRates.h"
 #include "SequentialScene.h"
 
+#include <string>
+
 namespace bench
 {
 class FigureSink;
@@ -12,7 +14,7 @@ class FigureSink;
 // vrmlData/, reports its figures to the sink and returns the exit status.
 
 // The viewer's own start: buildScene() and showFirstFrame() as PexoraCore
-// calls them, then the frame rates in the measured display modes.
+// calls them, then the camera turn in turnModes.
 int runPexoraStartup(const FrameSettings& settings, FigureSink& figures);
 
 // The viewer's loading alone: its ModelLoader over the 21 files, every
@@ -21,8 +23,19 @@ int runPexoraLoad(FigureSink& figures);
 
 // The sequential floor: the same scene loaded one file after another in this
 // process, with plain actors and VTK's default settings, or with the
-// viewer's depth peeling.
+// viewer's depth peeling; then the camera turn in turnModes.
 int runFloor(const FrameSettings& settings, FloorDrawing drawing, FigureSink& figures);
+
+// The still frames of the viewer and both floors, drawn in turn in this one
+// process (StillRounds.h): in every display mode, frames per second of each
+// as the median over settings.stillRounds rounds, under stillFigure().
+int runStillInTurn(const FrameSettings& settings, FigureSink& figures);
+
+// The programs of that run, as their figures name them.
+constexpr const char* stillPrograms[] = { "pexora", "floor", "floor_peeled" };
+
+// "fps_still_mode3_floor": one program's still frame rate in one mode.
+std::string stillFigure(const char* program, int mode);
 }
 
 #endif

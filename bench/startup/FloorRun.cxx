@@ -36,12 +36,10 @@ int runFloor(const FrameSettings& settings, FloorDrawing drawing, FigureSink& fi
   {
     return 0;
   }
-  for (const ModeFrames& measured : measuredModes)
+  for (const int mode : turnModes)
   {
-    showMode(scene, static_cast<std::size_t>(measured.mode));
-    reportFrameRates(measureFrameRates(scene.renderer, scene.window, scene.interactor, settings,
-                       measured.moving),
-      measured.mode, figures);
+    showMode(scene, static_cast<std::size_t>(mode));
+    measureTurn(scene.renderer, scene.window, scene.interactor, settings, mode, figures);
   }
 
   figures.put("peak_rss_end_kib", static_cast<std::int64_t>(peakResidentKib()));

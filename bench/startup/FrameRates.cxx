@@ -14,6 +14,7 @@
 #include <vtkRenderer.h>
 #include <vtkUnsignedCharArray.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace bench
@@ -25,26 +26,6 @@ double framesPerSecond(int frames, std::int64_t startNs, std::int64_t endNs)
   const double seconds = static_cast<double>(endNs - startNs) * 1e-9;
   return seconds > 0 ? frames / seconds : 0.0;
 }
-
-// Frames per second of one full turn at the interactor's desired update rate.
-double measureTurn(vtkRenderer* renderer, vtkRenderWindow* window,
-  vtkRenderWindowInteractor* interactor, const FrameSettings& settings)
-{
-  vtkCamera* camera = renderer->GetActiveCamera();
-  const double step = 360.0 / settings.movingFrames;
-  window->SetDesiredUpdateRate(interactor->GetDesiredUpdateRate());
-  window->Render();
-  finishFrame(window);
-  const std::int64_t start = monotonicNanoseconds();
-  for (int frame = 0; frame < settings.movingFrames; ++frame)
-  {
-    camera->Azimuth(step);
-    renderer->ResetCameraClippingRange();
-    window->Render();
-  }
-  finishFrame(window);
-  return framesPerSecond(settings.movingFrames, start, monotonicNanoseconds());
-}
 }
 
 void finishFrame(vtkRenderWindow* window)
@@ -52,6 +33,12 @@ void finishFrame(vtkRenderWindow* window)
   vtkNew<vtkUnsignedCharArray> pixel;
   const int* size = window->GetSize();
   window->GetPixelData(size[0] / 2, size[1] / 2, size[0] / 2, size[1] / 2, 0, pixel);
+}
+
+StillSchedule stillSchedule(const FrameSettings& settings)
+{
+  const int rounds = std::max(1, std::min(settings.stillRounds, settings.stillFrames));
+  return { rounds, (settings.stillFrames + rounds - 1) / rounds };
 }
 
 Timing timeStillFrames(vtkRenderWindow* window, int frames)
@@ -66,30 +53,25 @@ Timing timeStillFrames(vtkRenderWindow* window, int frames)
   return { all.wall / frames, all.cpu / frames };
 }
 
-FrameRates measureFrameRates(vtkRenderer* renderer, vtkRenderWindow* window,
-  vtkRenderWindowInteractor* interactor, const FrameSettings& settings, bool moving)
+void measureTurn(vtkRenderer* renderer, vtkRenderWindow* window,
+  vtkRenderWindowInteractor* interactor, const FrameSettings& settings, int mode,
+  FigureSink& figures)
 {
-  FrameRates rates;
-  if (moving)
-  {
-    rates.moving = measureTurn(renderer, window, interactor, settings);
-  }
-  window->SetDesiredUpdateRate(interactor->GetStillUpdateRate());
+  vtkCamera* camera = renderer->GetActiveCamera();
+  const double step = 360.0 / settings.movingFrames;
+  window->SetDesiredUpdateRate(interactor->GetDesiredUpdateRate());
   window->Render();
   finishFrame(window);
-  const Timing still = timeStillFrames(window, settings.stillFrames);
-  rates.still = still.wall > 0 ? 1 / still.wall : 0.0;
-  return rates;
-}
-
-void reportFrameRates(const FrameRates& rates, int mode, FigureSink& figures)
-{
-  const std::string suffix = "_mode" + std::to_string(mode);
-  if (rates.moving > 0)
+  const std::int64_t start = monotonicNanoseconds();
+  for (int frame = 0; frame < settings.movingFrames; ++frame)
   {
-    figures.put("fps_moving" + suffix, rates.moving);
+    camera->Azimuth(step);
+    renderer->ResetCameraClippingRange();
+    window->Render();
   }
-  figures.put("fps_still" + suffix, rates.still);
+  finishFrame(window);
+  figures.put("fps_moving_mode" + std::to_string(mode),
+    framesPerSecond(settings.movingFrames, start, monotonicNanoseconds()));
 }
 
 long countTriangles(vtkRenderer* renderer)

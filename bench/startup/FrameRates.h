@@ -17,31 +17,23 @@ struct FrameSettings
 {
   bool measured = true;   // false: the run ends at the first frame
   int movingFrames = 100; // one full turn, 360/movingFrames degrees a frame
-  int stillFrames = 20;   // renders of the unchanged view
+  int stillFrames = 20;   // renders of the unchanged view, of each program in each mode
+  int stillRounds = 5;    // ... drawn in so many rounds, the programs in turn
 };
 
-struct FrameRates
-{
-  double moving = 0; // frames per second during the turn; 0 when not measured
-  double still = 0;  // frames per second of the unchanged view
-};
+// The display modes the camera turn is measured in, in the order every
+// program shows them: 0 (start-up) and 3 (both volumes half transparent).
+// The unchanged view is measured in all six (StillRounds.h).
+constexpr int turnModes[] = { 0, 3 };
 
-// The display modes whose frames are measured, in the order every program
-// shows them: the turn in modes 0 (start-up) and 3 (both volumes half
-// transparent), the unchanged view in all six.
-struct ModeFrames
+// The still frames of each program in a mode spread over the rounds: so
+// many rounds of so many frames, at least settings.stillFrames in all.
+struct StillSchedule
 {
-  int mode;
-  bool moving;
+  int rounds;
+  int frames; // of each program a round
 };
-constexpr ModeFrames measuredModes[] = {
-  { 0, true },
-  { 1, false },
-  { 2, false },
-  { 3, true },
-  { 4, false },
-  { 5, false },
-};
+StillSchedule stillSchedule(const FrameSettings& settings);
 
 // Waits until the last frame is really drawn: reading a pixel back cannot
 // finish before the renderer has.
@@ -49,21 +41,18 @@ void finishFrame(vtkRenderWindow* window);
 
 // Renders the unchanged view `frames` times and waits for the last: the
 // wall and processor seconds (this process, the renderer's threads
-// included) of one still frame. The one way still frames are timed, in a
-// program's own process (PexoraBench) and in turn with others
-// (StillFrameBench).
+// included) of one still frame. StillRounds.h calls it for each program in
+// turn.
 Timing timeStillFrames(vtkRenderWindow* window, int frames);
 
 // Turns the camera once around at the interactor's desired update rate, as
-// the trackball style renders during a drag (when `moving`), then renders the
-// unchanged view at its still update rate. One untimed frame first settles
-// any state the last change left to the next render. A full turn leaves the
-// camera where it was.
-FrameRates measureFrameRates(vtkRenderer* renderer, vtkRenderWindow* window,
-  vtkRenderWindowInteractor* interactor, const FrameSettings& settings, bool moving = true);
-
-// Reports the rates as fps_moving_modeN (when measured) and fps_still_modeN.
-void reportFrameRates(const FrameRates& rates, int mode, FigureSink& figures);
+// the trackball style renders during a drag, and reports the frames per
+// second as fps_moving_modeN. One untimed frame first settles any state the
+// last change left to the next render. A full turn leaves the camera where
+// it was.
+void measureTurn(vtkRenderer* renderer, vtkRenderWindow* window,
+  vtkRenderWindowInteractor* interactor, const FrameSettings& settings, int mode,
+  FigureSink& figures);
 
 // Polygons of all actors' poly data, after the first frame has updated them.
 long countTriangles(vtkRenderer* renderer);

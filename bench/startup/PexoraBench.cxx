@@ -3,7 +3,9 @@
 // C++ build of the same scene (with VTK's default drawing, and with the
 // viewer's depth peeling) and a plain Python-with-VTK script. It starts
 // itself again for every measured process, so each start is a fresh process;
-// Pexora starts both with an empty geometry cache and with a filled one.
+// Pexora starts both with an empty geometry cache and with a filled one. The
+// still frames of the viewer and both floors are drawn in turn in one
+// process of their own (StillRounds.h).
 //
 // Usage: see --help. Run it under X in the folder that holds vrmlData/.
 
@@ -55,6 +57,8 @@ int runAsChild(const bench::BenchOptions& options, std::int64_t readyNs)
       return bench::runFloor(options.frames, bench::FloorDrawing::Default, figures);
     case bench::BenchOptions::Role::FloorPeeled:
       return bench::runFloor(options.frames, bench::FloorDrawing::DepthPeeling, figures);
+    case bench::BenchOptions::Role::StillInTurn:
+      return bench::runStillInTurn(options.frames, figures);
     case bench::BenchOptions::Role::Driver:
       break;
   }
@@ -136,7 +140,8 @@ int drive(const bench::BenchOptions& options)
       : options.refDataTool;
     bench::CampaignSettings sweep = settings;
     sweep.frames.movingFrames = options.sizeFrames;
-    sweep.frames.stillFrames = 1;
+    // The size table shows no still frames.
+    sweep.stillInTurn = false;
     // The shaders are cached already; the Python reference loads with the
     // floor's importer and would only lengthen the largest sizes.
     sweep.warmShaders = false;

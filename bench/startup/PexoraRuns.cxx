@@ -49,15 +49,13 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
   // The modes are reached through the viewer's own cycler, as a user steps
   // through them.
   int shown = 0;
-  for (const ModeFrames& measured : measuredModes)
+  for (const int mode : turnModes)
   {
-    for (; shown < measured.mode; ++shown)
+    for (; shown < mode; ++shown)
     {
       scene.displayModeCycler->advance();
     }
-    reportFrameRates(measureFrameRates(scene.renderer, scene.window, scene.interactor, settings,
-                       measured.moving),
-      measured.mode, figures);
+    measureTurn(scene.renderer, scene.window, scene.interactor, settings, mode, figures);
   }
   figures.put("peak_rss_end_kib", static_cast<std::int64_t>(peakResidentKib()));
   return 0;

@@ -59,8 +59,14 @@ constexpr Row mainRows[] = {
   { Figure::PeakRssEnd, Start::Warm, "  after the frame rates [MiB]", 0 },
 };
 
+// Python's still frames cannot be drawn in turn with the others: they would
+// have to share its process.
 bool applies(Program program, Figure figure)
 {
+  if (figure == Figure::Still)
+  {
+    return program != Program::Python;
+  }
   return figure != Figure::LoaderChildRss || program == Program::Pexora;
 }
 
@@ -137,6 +143,7 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
   const Machine& machine = context.machine;
   const std::string renderer = firstFigure(series.pexoraWarm, "gl_renderer");
   const std::string triangles = firstFigure(series.pexoraWarm, "triangles");
+  const StillSchedule schedule = stillSchedule(context.frames);
   const std::string frameRuns = context.frameRuns == 0 ? "no frame rates"
     : context.frameRuns == context.runs
     ? "frame rates in all"
@@ -158,8 +165,9 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
       << "Data:     " << context.dataDir << "/vrmlData, 21 files, " << number(context.dataMib)
       << " MiB, " << orUnknown(triangles) << " triangles drawn\n"
       << "Frames:   a turn of " << counted(context.frames.movingFrames, "frame")
-      << " at the interactor's desired update rate; "
-      << counted(context.frames.stillFrames, "still frame") << " at its still update rate\n"
+      << " at the interactor's desired update rate; still frames at its still update rate,\n"
+      << "          " << counted(schedule.rounds, "round") << " of "
+      << counted(schedule.frames, "frame") << " of each program in turn in one process\n"
       << "Geometry: " << geometryCacheLine(series) << "\n"
       << "Shaders:  " << shaderCacheLine(series) << "\n\n";
 
@@ -194,8 +202,8 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
   out << std::right
       << "\nCold: Pexora with an empty geometry cache, every file read in its workers; warm:\n"
          "every file found in the cache, no worker. The floors and Python have no such cache:\n"
-         "their cells are the same runs in the cold and the warm rows. Frame rates and the\n"
-         "memory after them come from the warm starts.\n"
+         "their cells are the same runs in the cold and the warm rows. The turn's frame rates\n"
+         "and the memory after them come from the warm starts.\n"
          "Floor, depth peeled: the same sequential floor drawn with the viewer's depth peeling\n"
          "(same peels and occlusion ratio, alpha planes, no multisampling): the same work as\n"
          "Pexora's still frames, in depth order, where the plain floor blends without it.\n"
@@ -203,6 +211,10 @@ void printMainTable(std::ostream& out, const ReportContext& context, const Serie
          "    buildScene() loading overlaps building; floor and Python: the loading phase of\n"
          "    the measured run.\n"
          "(2) Pexora: buildScene() as a whole; the others: loading plus building their scene.\n"
+         "Still: Pexora (warm) and both floors built in one process of their own and drawn in\n"
+         "turn, a few frames each, round after round, so that the machine's load falls on\n"
+         "all of them alike; the median over the rounds. Python's still frames cannot be drawn\n"
+         "in that process: \"-\".\n"
          "Time to first frame runs from just before the process is spawned to the first\n"
          "frame read back; \"start to main/imports\" is exec and library loading (C++) or\n"
          "the interpreter and the vtkmodules imports (Python). Peak RSS of the measuring\n"

@@ -1,5 +1,7 @@
 #include "ReportFigures.h"
 
+#include "ChildRuns.h"
+
 #include <cmath>
 #include <cstdio>
 #include <ostream>
@@ -8,7 +10,25 @@ namespace bench
 {
 namespace
 {
-double valueOf(const ChildReport& report, Figure which, int mode)
+// The name a program's still frames have in the report of the run that
+// draws them in turn.
+const char* stillProgram(Program program)
+{
+  switch (program)
+  {
+    case Program::Pexora:
+      return stillPrograms[0];
+    case Program::Floor:
+      return stillPrograms[1];
+    case Program::FloorPeeled:
+      return stillPrograms[2];
+    case Program::Python:
+      break;
+  }
+  return "python";
+}
+
+double valueOf(const ChildReport& report, Program program, Figure which, int mode)
 {
   const std::string suffix = "_mode" + std::to_string(mode);
   switch (which)
@@ -26,7 +46,7 @@ double valueOf(const ChildReport& report, Figure which, int mode)
     case Figure::Moving:
       return figure(report, "fps_moving" + suffix);
     case Figure::Still:
-      return figure(report, "fps_still" + suffix);
+      return figure(report, stillFigure(stillProgram(program), mode));
     case Figure::PeakRss:
       return figure(report, "peak_rss_kib") / 1024;
     case Figure::PeakRssEnd:
@@ -71,6 +91,7 @@ constexpr RunKind runKinds[] = {
   { "Floor", &Series::floor },
   { "Floor, peeled", &Series::floorPeeled },
   { "Python", &Series::python },
+  { "Still frames in turn", &Series::stillInTurn },
 };
 }
 
@@ -78,6 +99,10 @@ const std::vector<ChildReport>& reportsFor(
   const Series& series, Program program, Figure figure, Start start)
 {
   const bool warm = start == Start::Warm;
+  if (figure == Figure::Still && program != Program::Python)
+  {
+    return series.stillInTurn;
+  }
   switch (program)
   {
     case Program::Pexora:
@@ -102,7 +127,7 @@ std::vector<double> samples(
   std::vector<double> values;
   for (const ChildReport& report : reportsFor(series, program, figure, start))
   {
-    const double value = valueOf(report, figure, mode);
+    const double value = valueOf(report, program, figure, mode);
     if (report.problem.empty() && std::isfinite(value))
     {
       values.push_back(value);

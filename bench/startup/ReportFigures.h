@@ -26,7 +26,7 @@ enum class Figure
   BuildWithLoad,
   FirstRender,
   Moving, // frames per second of the turn, in the row's mode
-  Still,  // frames per second of the unchanged view, in the row's mode
+  Still,  // frames per second of the unchanged view, in the row's mode, drawn in turn
   PeakRss,
   PeakRssEnd,
   LoaderChildRss,
@@ -41,7 +41,8 @@ enum class Start
   Warm,
 };
 
-// The child reports a figure of a program comes from.
+// The child reports a figure of a program comes from: the still frames of
+// all but Python from the run that draws them in turn.
 const std::vector<ChildReport>& reportsFor(
   const Series& series, Program program, Figure figure, Start start);
 

@@ -9,6 +9,8 @@ descriptor 3 (PexoraBench reads them):
 
   ready_ns, loaded_ns, built_ns, frame_ns   CLOCK_MONOTONIC nanoseconds
   fps_moving_mode0, fps_moving_mode3, fps_still_mode0 .. fps_still_mode5
+  (none with --still-frames 0, as PexoraBench runs it: its still frames are
+  the viewer's and the floors' drawn in turn in one process)
   peak_rss_kib (at the first frame), peak_rss_end_kib (after the frame
   rates), triangles, missing_models, render_settings
 
@@ -229,6 +231,8 @@ def measure_turn(scene, moving_frames):
 def measure_frame_rates(scene, moving_frames, still_frames, turn):
     window, interactor = scene["window"], scene["interactor"]
     moving = measure_turn(scene, moving_frames) if turn else None
+    if still_frames == 0:
+        return moving, None
 
     window.SetDesiredUpdateRate(interactor.GetStillUpdateRate())
     window.Render()
@@ -289,12 +293,15 @@ def main():
     # As PexoraBench's programs: the turn in modes 0 and 3, the unchanged view
     # in all six.
     for mode in range(6):
+        turn = mode in (0, 3)
+        if not turn and args.still_frames == 0:
+            continue
         show_mode(scene, mode)
-        moving, still = measure_frame_rates(scene, args.frames, args.still_frames,
-                                            turn=mode in (0, 3))
+        moving, still = measure_frame_rates(scene, args.frames, args.still_frames, turn)
         if moving is not None:
             put(f"fps_moving_mode{mode}", f"{moving:.6g}")
-        put(f"fps_still_mode{mode}", f"{still:.6g}")
+        if still is not None:
+            put(f"fps_still_mode{mode}", f"{still:.6g}")
     put("peak_rss_end_kib", resource.getrusage(resource.RUSAGE_SELF).ru_maxrss)
 
 
