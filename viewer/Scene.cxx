@@ -11,6 +11,7 @@
 #include "ResponsiveInteractor.h"
 #include "SceneLayout.h"
 #include "SlicedMapper.h"
+#include "VolumeProperty.h"
 #include "WindowLayout.h"
 
 #include <vtkAxes.h>
@@ -39,21 +40,6 @@ public:
   void Execute(vtkObject*, unsigned long, void*) override { this->requested = true; }
   bool requested = false;
 };
-
-// The display modes set the volumes' opacities from the window's first
-// appearance on, before their files are read: the properties come first.
-// All four colour terms are set so the lighting keeps the hue.
-vtkSmartPointer<vtkProperty> makeVolumeProperty(const Model& model)
-{
-  const Rgb& color = model.color;
-  vtkNew<vtkProperty> property;
-  property->SetColor(color.red, color.green, color.blue);
-  property->SetAmbientColor(color.red, color.green, color.blue);
-  property->SetDiffuseColor(color.red, color.green, color.blue);
-  property->SetSpecularColor(color.red, color.green, color.blue);
-  property->SetOpacity(model.opacity);
-  return property;
-}
 
 // Built here rather than by makeModelActor: the display modes hold the
 // property.

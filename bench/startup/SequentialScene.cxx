@@ -4,6 +4,7 @@
 #include "DisplayModeTable.h"
 #include "ModelTable.h"
 #include "SceneLayout.h"
+#include "VolumeProperty.h"
 #include "VrmlImport.h"
 #include "WindowLayout.h"
 
@@ -30,18 +31,6 @@ vtkSmartPointer<vtkActor> makeModelActor(vtkPolyData* model, vtkProperty* proper
   actor->SetMapper(mapper);
   actor->SetProperty(property);
   return actor;
-}
-
-vtkSmartPointer<vtkProperty> makeVolumeProperty(const pexora::Model& model)
-{
-  const pexora::Rgb& color = model.color;
-  vtkNew<vtkProperty> property;
-  property->SetColor(color.red, color.green, color.blue);
-  property->SetAmbientColor(color.red, color.green, color.blue);
-  property->SetDiffuseColor(color.red, color.green, color.blue);
-  property->SetSpecularColor(color.red, color.green, color.blue);
-  property->SetOpacity(model.opacity);
-  return property;
 }
 
 vtkSmartPointer<vtkFollower> makeLabel(const pexora::LabelRow& row, vtkCamera* camera)
@@ -99,8 +88,8 @@ SequentialScene buildSequentialScene(
   vtkNew<vtkRenderer> renderer;
   vtkNew<vtkCamera> camera;
 
-  scene.deprivedProperty = makeVolumeProperty(pexora::modelTable[pexora::deprivedIndex]);
-  scene.controlProperty = makeVolumeProperty(pexora::modelTable[pexora::controlIndex]);
+  scene.deprivedProperty = pexora::makeVolumeProperty(pexora::modelTable[pexora::deprivedIndex]);
+  scene.controlProperty = pexora::makeVolumeProperty(pexora::modelTable[pexora::controlIndex]);
   for (size_t m = 0; m < pexora::modelTable.size(); ++m)
   {
     const pexora::Model& model = pexora::modelTable[m];
