@@ -12,9 +12,9 @@
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
-#include <cctype>
 #include <cstring>
 #include <string>
+#include <strings.h>
 
 namespace pexora
 {
@@ -34,19 +34,6 @@ std::vector<std::vector<vtkActor*>> rowActors(const std::vector<vtkSmartPointer<
     rows.push_back(barrels);
   }
   return rows;
-}
-
-// X names a shifted letter's key in upper case.
-bool sameKeyAnyCase(const char* keySym, const char* rowKey)
-{
-  for (; *keySym && *rowKey; ++keySym, ++rowKey)
-  {
-    if (std::tolower(static_cast<unsigned char>(*keySym)) != std::tolower(static_cast<unsigned char>(*rowKey)))
-    {
-      return false;
-    }
-  }
-  return *keySym == *rowKey;
 }
 
 measure::NamedMesh namedMesh(const std::string& name, vtkActor* model)
@@ -80,7 +67,8 @@ void Desk::Execute(vtkObject* caller, unsigned long eventId, void*)
     }
     if (character)
     {
-      if (row.keptFromStyle && sameKeyAnyCase(keySym, row.keySym))
+      // X names a shifted letter's key in upper case.
+      if (row.keptFromStyle && strcasecmp(keySym, row.keySym) == 0)
       {
         this->SetAbortFlag(1);
         return;
