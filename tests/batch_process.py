@@ -253,17 +253,16 @@ def case_child_killed(tool, unused_root, reference, unused_snakefile):
         check(list(read_table(out)) == ["b", "c"], "datasets")
 
 
-def case_cores_from_slurm(tool, unused_root, reference, unused_snakefile):
+def case_cores_from_slurm(tool, root, unused_reference, unused_snakefile):
     """Without --jobs, as many datasets at once as SLURM_CPUS_PER_TASK says;
-    --jobs goes before it."""
+    --jobs goes before it. Three small animals: each takes seconds, far longer
+    than the 10 ms between two looks at the running processes."""
+    folders = animals(root)[-3:]
     with tempfile.TemporaryDirectory() as work:
-        for name in ("a", "b", "c"):
-            os.makedirs(os.path.join(work, name))
-            os.symlink(os.path.join(reference, "vrmlData"), os.path.join(work, name, "vrmlData"))
         for slurm, options, expected in (("1", [], 1), ("2", [], 2), ("1", ["--jobs", "2"], 2)):
             env = environment(work)
             env["SLURM_CPUS_PER_TASK"] = slurm
-            process = subprocess.Popen([tool, "--no-cache", *options, "a", "b", "c"], cwd=work,
+            process = subprocess.Popen([tool, "--no-cache", *options, *folders], cwd=work,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
             most = 0
             while process.poll() is None:
