@@ -22,6 +22,13 @@ void writeFile(const fs::path& path, const std::string& text)
   std::ofstream(path, std::ios::binary) << text;
 }
 
+// A dataset file of one barrel, C2.
+std::string oneBarrel(const std::string& units, const std::string& file)
+{
+  return "format = 1\nunits = \"" + units + "\"\n[[model]]\nname = \"C2\"\nfile = \"" + file +
+    "\"\nrole = \"barrel\"\n";
+}
+
 // Every key of a model: drawnRaise is drawing only and no key of the file.
 void expectSameModels(const Dataset& read, const Dataset& expected)
 {
@@ -172,8 +179,7 @@ TEST(DatasetFile, UnitsConvertToMicrometres)
   pexora::test::ScratchFolder scratch;
   for (const UnitsCase& c : unitsCases)
   {
-    writeFile("pexora.toml",
-      std::string("format = 1\nunits = \"") + c.units + "\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\n");
+    writeFile("pexora.toml", oneBarrel(c.units, "a.obj"));
     const pexora::DatasetRead read = pexora::readDataset(".");
     ASSERT_TRUE(read.dataset) << read.error;
     EXPECT_EQ(read.dataset->micrometresPerUnit, c.micrometresPerUnit) << c.units;
@@ -202,10 +208,9 @@ constexpr PathCase pathCases[] = {
 TEST(DatasetFile, FolderOrFileItself)
 {
   pexora::test::ScratchFolder scratch;
-  const std::string text = "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"meshes/C2.obj\"\nrole = \"barrel\"\n";
   for (const char* file : { "animal/pexora.toml", "animal/other.toml", "pexora.toml" })
   {
-    writeFile(file, text);
+    writeFile(file, oneBarrel("um", "meshes/C2.obj"));
   }
   for (const PathCase& c : pathCases)
   {
@@ -310,72 +315,62 @@ struct BadCase
   const char* error;
 };
 
+// Lines 1 and 2, then lines 3 to 6: a good start, for the faults after it.
+#define TOP "format = 1\nunits = \"um\"\n"
+#define BARREL_C2 "[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\n"
+#define MODEL(name, file, role) "[[model]]\nname = \"" name "\"\nfile = \"" file "\"\nrole = \"" role "\"\n"
+
 // One fault each; the line is that of the offending key or [[model]] table.
 constexpr BadCase badCases[] = {
   { "format = 1\nunits = mm\n", ":2: not TOML: bad format: unknown value appeared" },
   { "format = 1\nformat = 1\n", ":2: not TOML: toml::insert_value: value (\"format\") already exists." },
   { "", ": no format key: the file starts with format = 1" },
-  { "units = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\n",
-    ": no format key: the file starts with format = 1" },
+  { "units = \"um\"\n" BARREL_C2, ": no format key: the file starts with format = 1" },
   { "format = 2\nunits = \"um\"\n", ":1: format must be 1, the only format there is" },
   { "format = \"1\"\nunits = \"um\"\n", ":1: format must be 1, the only format there is" },
-  { "format = 1\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\n",
-    ": no units key: \"um\", \"mm\", \"m\" or \"nm\"" },
+  { "format = 1\n" BARREL_C2, ": no units key: \"um\", \"mm\", \"m\" or \"nm\"" },
   { "format = 1\nunits = \"cm\"\n", ":2: unknown units \"cm\": \"um\", \"mm\", \"m\" or \"nm\"" },
   { "format = 1\nunits = 1000\n", ":2: units must be text in quotes" },
-  { "format = 1\nunits = \"um\"\nspecies = \"rat\"\n",
-    ":3: unknown key \"species\" (known: format, units, animal, group, model)" },
-  { "format = 1\nunits = \"um\"\nanimal = 12\n", ":3: animal must be text in quotes" },
-  { "format = 1\nunits = \"um\"\n", ": no [[model]] table: a dataset has at least one model" },
-  { "format = 1\nunits = \"um\"\nmodel = []\n", ":3: no model: a dataset has at least one [[model]] table" },
-  { "format = 1\nunits = \"um\"\n[model]\nname = \"C2\"\n", ":3: model must be [[model]] tables" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nrole = \"barrel\"\n", ":3: a model without file" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nfile = \"a.obj\"\nrole = \"barrel\"\n", ":3: a model without name" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\n", ":3: a model without role" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"\"\nfile = \"a.obj\"\nrole = \"barrel\"\n", ":4: name is empty" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\ncolor = \"#ff0000\"\n",
+  { TOP "species = \"rat\"\n", ":3: unknown key \"species\" (known: format, units, animal, group, model)" },
+  { TOP "animal = 12\n", ":3: animal must be text in quotes" },
+  { TOP, ": no [[model]] table: a dataset has at least one model" },
+  { TOP "model = []\n", ":3: no model: a dataset has at least one [[model]] table" },
+  { TOP "[model]\nname = \"C2\"\n", ":3: model must be [[model]] tables" },
+  { TOP "[[model]]\nname = \"C2\"\nrole = \"barrel\"\n", ":3: a model without file" },
+  { TOP "[[model]]\nfile = \"a.obj\"\nrole = \"barrel\"\n", ":3: a model without name" },
+  { TOP "[[model]]\nname = \"C2\"\nfile = \"a.obj\"\n", ":3: a model without role" },
+  { TOP MODEL("", "a.obj", "barrel"), ":4: name is empty" },
+  { TOP BARREL_C2 "color = \"#ff0000\"\n",
     ":7: unknown key \"color\" in a model (known: name, file, role, colour, opacity, offset, row, arc)" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"column\"\n",
-    ":6: unknown role \"column\": barrel, control, deprived or context" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"/data/a.obj\"\nrole = \"barrel\"\n",
+  { TOP MODEL("C2", "a.obj", "column"), ":6: unknown role \"column\": barrel, control, deprived or context" },
+  { TOP MODEL("C2", "/data/a.obj", "barrel"),
     ":5: file \"/data/a.obj\" is absolute: give it relative to the dataset file's folder" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"../a.obj\"\nrole = \"barrel\"\n",
+  { TOP MODEL("C2", "../a.obj", "barrel"),
     ":5: file \"../a.obj\" leaves the dataset file's folder: the folder must hold its files" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"meshes/../../a.obj\"\nrole = \"barrel\"\n",
+  { TOP MODEL("C2", "meshes/../../a.obj", "barrel"),
     ":5: file \"meshes/../../a.obj\" leaves the dataset file's folder: the folder must hold its files" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"meshes/\"\nrole = \"barrel\"\n",
-    ":5: file \"meshes/\" names a folder, not a file" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"\"\nrole = \"barrel\"\n", ":5: file is empty" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\ncolour = [1.2, 0, 0]\n",
-    ":7: colour must be from 0 to 1" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\ncolour = [1, 0]\n",
-    ":7: colour must be \"#rrggbb\" or [r, g, b], each from 0 to 1" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\ncolour = \"#ff00\"\n",
-    ":7: colour must be \"#rrggbb\" or [r, g, b], each from 0 to 1" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\ncolour = \"red\"\n",
-    ":7: colour must be \"#rrggbb\" or [r, g, b], each from 0 to 1" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\nopacity = 1.5\n",
-    ":7: opacity must be from 0 to 1" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\nopacity = \"half\"\n",
-    ":7: opacity must be a number" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\noffset = [1, 2]\n",
-    ":7: offset must be [x, y, z] in micrometres" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"x\"\nfile = \"a.obj\"\nrole = \"barrel\"\nrow = \"F\"\n",
-    ":7: row must be one of \"A\" to \"E\"" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"x\"\nfile = \"a.obj\"\nrole = \"barrel\"\narc = 10\n",
-    ":7: arc must be a whole number from 1 to 9" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"pia\"\nfile = \"a.obj\"\nrole = \"context\"\nrow = \"C\"\n",
-    ":7: row and arc are for barrels only" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"C2\"\nfile = \"a.obj\"\nrole = \"barrel\"\n"
-    "[[model]]\nname = \"C2\"\nfile = \"b.obj\"\nrole = \"barrel\"\n",
-    ":7: two models named \"C2\" (the first on line 3)" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"a\"\nfile = \"a.obj\"\nrole = \"control\"\n"
-    "[[model]]\nname = \"b\"\nfile = \"b.obj\"\nrole = \"control\"\n",
+  { TOP MODEL("C2", "meshes/", "barrel"), ":5: file \"meshes/\" names a folder, not a file" },
+  { TOP MODEL("C2", "", "barrel"), ":5: file is empty" },
+  { TOP BARREL_C2 "colour = [1.2, 0, 0]\n", ":7: colour must be from 0 to 1" },
+  { TOP BARREL_C2 "colour = [1, 0]\n", ":7: colour must be \"#rrggbb\" or [r, g, b], each from 0 to 1" },
+  { TOP BARREL_C2 "colour = \"#ff00\"\n", ":7: colour must be \"#rrggbb\" or [r, g, b], each from 0 to 1" },
+  { TOP BARREL_C2 "colour = \"red\"\n", ":7: colour must be \"#rrggbb\" or [r, g, b], each from 0 to 1" },
+  { TOP BARREL_C2 "opacity = 1.5\n", ":7: opacity must be from 0 to 1" },
+  { TOP BARREL_C2 "opacity = \"half\"\n", ":7: opacity must be a number" },
+  { TOP BARREL_C2 "offset = [1, 2]\n", ":7: offset must be [x, y, z] in micrometres" },
+  { TOP MODEL("x", "a.obj", "barrel") "row = \"F\"\n", ":7: row must be one of \"A\" to \"E\"" },
+  { TOP MODEL("x", "a.obj", "barrel") "arc = 10\n", ":7: arc must be a whole number from 1 to 9" },
+  { TOP MODEL("pia", "a.obj", "context") "row = \"C\"\n", ":7: row and arc are for barrels only" },
+  { TOP BARREL_C2 MODEL("C2", "b.obj", "barrel"), ":7: two models named \"C2\" (the first on line 3)" },
+  { TOP MODEL("a", "a.obj", "control") MODEL("b", "b.obj", "control"),
     ":7: two models with role control (the first on line 3)" },
-  { "format = 1\nunits = \"um\"\n[[model]]\nname = \"a\"\nfile = \"a.obj\"\nrole = \"deprived\"\n"
-    "[[model]]\nname = \"b\"\nfile = \"b.obj\"\nrole = \"deprived\"\n",
+  { TOP MODEL("a", "a.obj", "deprived") MODEL("b", "b.obj", "deprived"),
     ":7: two models with role deprived (the first on line 3)" },
 };
+
+#undef TOP
+#undef BARREL_C2
+#undef MODEL
 
 TEST(DatasetFile, BadFilesGiveOneErrorLine)
 {
