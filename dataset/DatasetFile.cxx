@@ -17,11 +17,6 @@ namespace fs = std::filesystem;
 using datasetfile::fault;
 using datasetfile::FileFault;
 
-std::string inQuotes(const std::string& text)
-{
-  return "\"" + text + "\"";
-}
-
 // toml11's message is several lines: its first says what is wrong.
 std::string firstLine(const std::string& message)
 {
@@ -44,7 +39,7 @@ double micrometresPerUnit(const toml::value& value)
       return spelling.micrometresPerUnit;
     }
   }
-  fault(value, "unknown units " + inQuotes(units) + ": " + unitNames);
+  fault(value, "unknown units " + tomlQuoted(units) + ": " + unitNames);
 }
 
 const toml::value& required(const toml::value& table, const char* key, const std::string& why)
@@ -69,8 +64,8 @@ void checkUnique(const toml::array& tables, const std::vector<DatasetModel>& mod
     const auto [name, newName] = names.emplace(models[m].name, line);
     if (!newName)
     {
-      throw FileFault{ line,
-        "two models named " + inQuotes(models[m].name) + " (the first on line " + std::to_string(name->second) + ")" };
+      throw FileFault{ line, "two models named " + tomlQuoted(models[m].name) + " (the first on line " +
+          std::to_string(name->second) + ")" };
     }
     if (models[m].role == DatasetRole::Control || models[m].role == DatasetRole::Deprived)
     {

@@ -343,6 +343,7 @@ constexpr BadCase badCases[] = {
   { TOP BARREL_C2 "color = \"#ff0000\"\n",
     ":7: unknown key \"color\" in a model (known: name, file, role, colour, opacity, offset, row, arc)" },
   { TOP MODEL("C2", "a.obj", "column"), ":6: unknown role \"column\": barrel, control, deprived or context" },
+  { TOP MODEL("C2", "a.obj", "bar\\nrel"), ":6: unknown role \"bar\\u000arel\": barrel, control, deprived or context" },
   { TOP MODEL("C2", "/data/a.obj", "barrel"),
     ":5: file \"/data/a.obj\" is absolute: give it relative to the dataset file's folder" },
   { TOP MODEL("C2", "../a.obj", "barrel"),
