@@ -4,6 +4,7 @@
 #include "DatasetColour.h"
 #include "DatasetFileKeys.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -119,12 +120,12 @@ std::array<double, 3> offset(const toml::value& value)
 char row(const toml::value& value)
 {
   const std::string letter = text(value, "row");
-  if (letter.size() != 1 || std::toupper(static_cast<unsigned char>(letter[0])) < 'A' ||
-    std::toupper(static_cast<unsigned char>(letter[0])) > 'E')
+  const char upper = letter.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0]))) : 0;
+  if (upper < 'A' || upper > 'E')
   {
     fault(value, "row must be one of \"A\" to \"E\"");
   }
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+  return upper;
 }
 
 int arc(const toml::value& value)
