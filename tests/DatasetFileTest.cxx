@@ -373,6 +373,22 @@ constexpr BadCase badCases[] = {
 #undef BARREL_C2
 #undef MODEL
 
+// Nesting that would overflow the parser's stack is refused before parsing;
+// brackets in strings and comments do not count.
+TEST(DatasetFile, DeepNestingIsRefused)
+{
+  pexora::test::ScratchFolder scratch;
+  const std::string brackets(100, '[');
+  writeFile("text/pexora.toml",
+    "format = 1\nunits = \"um\"\n# " + brackets + "\nanimal = '''\n" + brackets + "'''\ngroup = \"\\\"" + brackets +
+      "\"\n[[model]]\nname = '" + brackets + "'\nfile = \"a.obj\"\nrole = \"barrel\"\n");
+  const pexora::DatasetRead read = pexora::readDataset("text");
+  ASSERT_TRUE(read.dataset) << read.error;
+  EXPECT_EQ(read.dataset->group, "\"" + brackets);
+  writeFile("deep/pexora.toml", "format = 1\nunits = \"um\"\nanimal = " + std::string(100000, '[') + "\n");
+  EXPECT_EQ(pexora::readDataset("deep").error, "deep/pexora.toml:3: nested more than 64 deep");
+}
+
 TEST(DatasetFile, BadFilesGiveOneErrorLine)
 {
   pexora::test::ScratchFolder scratch;
