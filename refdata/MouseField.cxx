@@ -1,11 +1,13 @@
 #include "MouseField.h"
 
 #include "BarrelField.h"
+#include "DatasetFileKeys.h"
 #include "DensityVolumes.h"
 #include "FieldOutline.h"
 #include "SurfaceChecks.h"
 
 #include <iterator>
+#include <optional>
 #include <string_view>
 
 namespace pexora
@@ -16,7 +18,8 @@ namespace
 // arc or its straddler (1 alpha to 4 delta), and its size in micrometres:
 // across the rows, along the row, and the height of the column. Smaller in
 // row A and towards the higher arcs. In the order they are made, which the
-// random deviations follow.
+// random deviations follow. Row E's names ("E1-L4") do not say where the
+// barrel lies, so the dataset file gives those rows and arcs.
 struct MouseBarrel
 {
   const char* name;
@@ -56,14 +59,14 @@ constexpr MouseBarrel mouseBarrels[] = {
   { "Barrel_D6", "Barrel_D6.stl", MeshFormat::BinaryStl, 'D', 6, 0, 175, 150, 320 },
   { "Barrel_D7", "Barrel_D7.stl", MeshFormat::BinaryStl, 'D', 7, 0, 165, 140, 315 },
   { "Barrel_D8", "Barrel_D8.stl", MeshFormat::BinaryStl, 'D', 8, 0, 155, 135, 305 },
-  { "E1", "e1.ply", MeshFormat::TextPly, 'E', 1, 0, 235, 190, 365 },
-  { "E2", "e2.ply", MeshFormat::TextPly, 'E', 2, 0, 225, 185, 360 },
-  { "E3", "e3.ply", MeshFormat::TextPly, 'E', 3, 0, 215, 180, 355 },
-  { "E4", "e4.ply", MeshFormat::TextPly, 'E', 4, 0, 205, 170, 345 },
-  { "E5", "e5.ply", MeshFormat::TextPly, 'E', 5, 0, 190, 160, 335 },
-  { "E6", "e6.ply", MeshFormat::TextPly, 'E', 6, 0, 180, 150, 325 },
-  { "E7", "e7.ply", MeshFormat::TextPly, 'E', 7, 0, 170, 145, 315 },
-  { "E8", "e8.ply", MeshFormat::TextPly, 'E', 8, 0, 160, 140, 305 },
+  { "E1-L4", "e1.ply", MeshFormat::TextPly, 'E', 1, 0, 235, 190, 365 },
+  { "E2-L4", "e2.ply", MeshFormat::TextPly, 'E', 2, 0, 225, 185, 360 },
+  { "E3-L4", "e3.ply", MeshFormat::TextPly, 'E', 3, 0, 215, 180, 355 },
+  { "E4-L4", "e4.ply", MeshFormat::TextPly, 'E', 4, 0, 205, 170, 345 },
+  { "E5-L4", "e5.ply", MeshFormat::TextPly, 'E', 5, 0, 190, 160, 335 },
+  { "E6-L4", "e6.ply", MeshFormat::TextPly, 'E', 6, 0, 180, 150, 325 },
+  { "E7-L4", "e7.ply", MeshFormat::TextPly, 'E', 7, 0, 170, 145, 315 },
+  { "E8-L4", "e8.ply", MeshFormat::TextPly, 'E', 8, 0, 160, 140, 305 },
 };
 
 // The rows run side by side with the arcs counting along them away from the
@@ -89,7 +92,7 @@ constexpr FieldBounds mouseBounds = { -200.0, -800.0, 20.0 };
 
 // Like the reference data's volumes, scaled to the smaller barrels.
 constexpr VolumeRecipe mouseVolumes[] = {
-  { "trimmed.stl", "Barrel_D2 Barrel_D3 E2 E3", { 60.0, -35.0, -35.0 }, 120.0, -490.0, 100.0, 6000,
+  { "trimmed.stl", "Barrel_D2 Barrel_D3 E2-L4 E3-L4", { 60.0, -35.0, -35.0 }, 120.0, -490.0, 100.0, 6000,
     { 1.0, 0.0, 0.0 }, 0x7213ed },
   { "GFP.ply", "SSp-bfd-C1 SSp-bfd-C2 SSp-bfd-C3 Barrel_D1 Barrel_D2 Barrel_D3", { 0.0, 0.0, 0.0 },
     150.0, -490.0, 120.0, 10000, { 0.0, 1.0, 0.0 }, 0x6f9 },
@@ -108,15 +111,15 @@ struct OtherModel
   const char* file;
   MeshFormat format;
   DatasetRole role;
-  Colour colour;
-  float opacity;
+  // The role's when not given.
+  std::optional<Colour> colour;
 };
 
 // The volumes in the order of mouseVolumes, then the outline.
 constexpr OtherModel otherModels[] = {
-  { "trimmed", "trimmed.stl", MeshFormat::BinaryStl, DatasetRole::Deprived, { 1.0f, 0.0f, 0.0f }, 0.0f },
-  { "GFP", "GFP.ply", MeshFormat::BinaryPly, DatasetRole::Control, { 0.0f, 1.0f, 0.0f }, 1.0f },
-  { "outline", "outline.obj", MeshFormat::Obj, DatasetRole::Context, { 0.55f, 0.6f, 0.75f }, 0.3f },
+  { "trimmed", "trimmed.stl", MeshFormat::BinaryStl, DatasetRole::Deprived, std::nullopt },
+  { "GFP", "GFP.ply", MeshFormat::BinaryPly, DatasetRole::Control, std::nullopt },
+  { "outline", "outline.obj", MeshFormat::Obj, DatasetRole::Context, Colour{ 0.55f, 0.6f, 0.75f } },
 };
 
 // The volumes are written to the files the dataset names.
@@ -144,12 +147,21 @@ FieldPlace placeOf(const MouseBarrel& barrel)
   return { barrel.straddler - 0.5, straddlerArc };
 }
 
-DatasetModel barrelModel(const MouseBarrel& barrel)
+// In the role's colour and opacity unless given, as the dataset file reads it.
+DatasetModel modelOf(const char* name, const char* file, DatasetRole role)
 {
   DatasetModel model;
-  model.name = barrel.name;
-  model.file = barrel.file;
-  model.role = DatasetRole::Barrel;
+  model.name = name;
+  model.file = file;
+  model.role = role;
+  model.colour = roleSpelling(role).colour;
+  model.opacity = roleSpelling(role).opacity;
+  return model;
+}
+
+DatasetModel barrelModel(const MouseBarrel& barrel)
+{
+  DatasetModel model = modelOf(barrel.name, barrel.file, DatasetRole::Barrel);
   model.row = barrel.row;
   model.arc = barrel.arc;
   model.straddler = barrel.straddler;
@@ -158,12 +170,8 @@ DatasetModel barrelModel(const MouseBarrel& barrel)
 
 DatasetModel otherModel(const OtherModel& other)
 {
-  DatasetModel model;
-  model.name = other.name;
-  model.file = other.file;
-  model.role = other.role;
-  model.colour = other.colour;
-  model.opacity = other.opacity;
+  DatasetModel model = modelOf(other.name, other.file, other.role);
+  model.colour = other.colour.value_or(model.colour);
   return model;
 }
 }

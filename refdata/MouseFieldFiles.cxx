@@ -1,13 +1,31 @@
 #include "MouseFieldFiles.h"
 
+#include "DatasetFile.h"
 #include "MouseField.h"
 #include "SurfaceChecks.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 
 namespace pexora
 {
+namespace
+{
+bool writeDatasetFile(const Dataset& dataset, const std::string& path)
+{
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << datasetFileText(dataset);
+  out.close();
+  if (!out)
+  {
+    std::cerr << "PexoraRefData: cannot write " << path << "\n";
+    return false;
+  }
+  return true;
+}
+}
+
 bool writeMouseField(const std::string& folder, long volumeTriangles, std::uint64_t variant)
 {
   MouseField field;
@@ -30,6 +48,6 @@ bool writeMouseField(const std::string& folder, long volumeTriangles, std::uint6
       std::cout << model.file << ": " << file.surface->GetNumberOfPolys() << " triangles\n";
     }
   }
-  return true;
+  return writeDatasetFile(field.dataset, (std::filesystem::path(folder) / datasetFileName).string());
 }
 }

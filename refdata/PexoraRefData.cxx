@@ -35,6 +35,10 @@ Exit status: 0 when everything was written; 1 when a file could not be
 written or the data came out wrong (the reason on standard error); 2 for
 wrong options.)";
 
+// CLI11 would take "-1" for the largest unsigned number.
+const CLI::Validator unsignedNumber(
+  [](std::string& text) { return !text.empty() && text[0] == '-' ? "a number from 0 on" : std::string(); }, "");
+
 struct Options
 {
   std::string folder;
@@ -117,7 +121,8 @@ int main(int argc, char* argv[])
   app.add_option("--variant", options.variant,
        "another animal's volumes over the same barrels (default 0, the reference data); a K whose "
        "volume would be cut open by its grid is refused")
-    ->type_name("K");
+    ->type_name("K")
+    ->check(unsignedNumber);
   try
   {
     app.parse(argc, argv);
