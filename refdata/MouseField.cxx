@@ -88,6 +88,7 @@ constexpr FieldLayout mouseLayout = {
   120.0,             // bump size
   0x30f1e1d5,        // seed
 };
+// Layer IV's top and bottom, and the thinnest septum.
 constexpr FieldBounds mouseBounds = { -200.0, -800.0, 20.0 };
 
 // Like the reference data's volumes, scaled to the smaller barrels.
@@ -97,6 +98,7 @@ constexpr VolumeRecipe mouseVolumes[] = {
   { "GFP.ply", "SSp-bfd-C1 SSp-bfd-C2 SSp-bfd-C3 Barrel_D1 Barrel_D2 Barrel_D3", { 0.0, 0.0, 0.0 },
     150.0, -490.0, 120.0, 10000, { 0.0, 1.0, 0.0 }, 0x6f9 },
 };
+// Kernel deviation, edge softness, column depth jitter and splat spacing.
 constexpr DensityStyle mouseDensity = { 30.0, 24.0, 12.0, 15.0 };
 
 // A slab under the barrels, a little wider than the field.
