@@ -366,7 +366,7 @@ TEST_F(MeshFormats, MutantsGiveCanonicalGeometryOrAReason)
       if (!result.geometry)
       {
         EXPECT_TRUE(oneClearLine(result.problem)) << "[" << result.problem << "]";
-        EXPECT_EQ(shownPoints[i], -1) << "shown at the first reading";
+        EXPECT_EQ(shownPoints[i], -1) << "shown at the first reading, now: " << result.problem;
         continue;
       }
       EXPECT_EQ(pexora::test::canonicalFault(result.geometry), "");

@@ -16,6 +16,8 @@
 #include <vtkSMPTools.h>
 
 #include <csignal>
+#include <exception>
+#include <new>
 #include <cstdio>
 #include <iostream>
 #include <malloc.h>
@@ -48,6 +50,28 @@ void clearCapture(int capture)
   if (ftruncate(capture, 0) == 0)
   {
     lseek(capture, 0, SEEK_SET);
+  }
+}
+
+// Why reading stopped on an exception, which a reader may throw on a
+// damaged file (an allocation of what a damaged count asks for).
+std::string exceptionReason()
+{
+  try
+  {
+    throw;
+  }
+  catch (const std::bad_alloc&)
+  {
+    return "reading it needs more memory than there is";
+  }
+  catch (const std::exception& exception)
+  {
+    return std::string("its reader stopped: ") + exception.what();
+  }
+  catch (...)
+  {
+    return "its reader stopped on an unknown error";
   }
 }
 
@@ -247,19 +271,28 @@ void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFo
   {
     clearCapture(capture);
     const auto kind = static_cast<Request>(request.kind);
-    if (kind == Request::Coarse)
+    // An exception must end here: unwound further, it would run the
+    // viewer's own code in this process.
+    try
     {
-      // Every file is read by now: the window draws and answers meanwhile.
-      runInBackground();
-      sendCoarse(socket, sent, request.text, cache);
-    }
-    else
-    {
-      if (beforeReadingFile)
+      if (kind == Request::Coarse)
       {
-        beforeReadingFile(request.text);
+        // Every file is read by now: the window draws and answers meanwhile.
+        runInBackground();
+        sendCoarse(socket, sent, request.text, cache);
       }
-      readModel(socket, capture, kind, request.text, sent, cache, bytesRead);
+      else
+      {
+        if (beforeReadingFile)
+        {
+          beforeReadingFile(request.text);
+        }
+        readModel(socket, capture, kind, request.text, sent, cache, bytesRead);
+      }
+    }
+    catch (...)
+    {
+      sendOrExit(socket, kind == Request::Coarse ? Reply::NoCoarse : Reply::Failed, exceptionReason());
     }
   }
   // _exit: the viewer's buffers, atexit handlers and X connection are not ours.
