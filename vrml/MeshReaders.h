@@ -20,8 +20,9 @@ struct MeshFileGeometry
 
 // Reads the file with VTK's reader for `format` (not Vrml), in the file's
 // own coordinates: a binary header is checked first (MeshHeaders.h); STL's
-// shared corners become one point; glTF gives every mesh of its scene moved
-// by its nodes' transforms, one mesh. Refused whole, with a reason: a file
+// shared corners become one point; glTF gives every mesh of its default
+// scene, each moved by the transforms of its node and the nodes above it,
+// as one mesh. Refused whole, with a reason: a file
 // the reader reports an error for, points that are not finite numbers or
 // lie beyond 1e9, and a file without triangles (points and lines alone are
 // no model here). `printed` gives what VTK printed meanwhile: asked when the
