@@ -4,15 +4,18 @@
 // one dataset; and mutated copies of each, which cost only themselves.
 #include "CachePruning.h"
 #include "CanonicalCheck.h"
+#include "CanonicalMesh.h"
 #include "ConsoleCapture.h"
 #include "DatasetFolder.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
 #include "Mutations.h"
+#include "PlainObj.h"
 #include "TestPaths.h"
 
 #include <vtkCellArray.h>
 #include <vtkNew.h>
+#include <vtkOBJReader.h>
 #include <vtkOBJWriter.h>
 #include <vtkPLYWriter.h>
 #include <vtkPolyData.h>
@@ -384,5 +387,64 @@ TEST_F(MeshFormats, MutantsGiveCanonicalGeometryOrAReason)
   // Enough of both kinds for the test to mean something.
   EXPECT_GT(shown, files.size() / 20);
   EXPECT_LT(shown, files.size());
+}
+
+// What the plain OBJ reader gives, where it takes a file, is what VTK's OBJ
+// reader gives: the reference barrels and volumes written by VTK's writer,
+// the fixture and its mutants.
+std::string canonicalDifference(vtkPolyData* plain, vtkPolyData* vtk)
+{
+  const pexora::CanonicalMesh a = pexora::canonicalMesh(plain), b = pexora::canonicalMesh(vtk);
+  return a.points != b.points ? "points"
+    : a.normals != b.normals  ? "normals"
+    : a.polys.ids != b.polys.ids || a.polys.offsets != b.polys.offsets ? "faces"
+                              : "";
+}
+
+vtkSmartPointer<vtkPolyData> vtkObj(const std::string& path)
+{
+  vtkNew<vtkOBJReader> reader;
+  reader->SetFileName(path.c_str());
+  reader->Update();
+  return reader->GetOutput();
+}
+
+TEST_F(MeshFormats, PlainObjGivesWhatVtksReaderGives)
+{
+  std::vector<std::string> files;
+  for (const std::string& original : pexora::modelPaths())
+  {
+    pexora::ModelLoader loader({ original }, {}, 1, std::string());
+    files.push_back((this->folder / fs::path(original).stem()).string() + ".obj");
+    vtkNew<vtkOBJWriter> writer;
+    writer->SetInputData(loader.take(original).geometry);
+    writer->SetFileName(files.back().c_str());
+    ASSERT_TRUE(writer->Write()) << original;
+  }
+  const size_t written = files.size();
+  files.push_back(formatFixture("tetrahedron.obj"));
+  const std::string base = slurp(files.back());
+  std::mt19937 random(pexora::test::mutationSeed);
+  for (int i = 0; i < 100; ++i)
+  {
+    files.push_back((this->folder / ("mutant-" + std::to_string(i) + ".obj")).string());
+    std::ofstream(files.back(), std::ios::binary) << pexora::test::mutate(base, random);
+  }
+  size_t taken = 0;
+  for (size_t i = 0; i < files.size(); ++i)
+  {
+    SCOPED_TRACE(files[i]);
+    const vtkSmartPointer<vtkPolyData> plain = pexora::readPlainObj(slurp(files[i]));
+    if (i <= written)
+    {
+      ASSERT_NE(plain, nullptr) << "a plain file refused";
+    }
+    if (plain)
+    {
+      EXPECT_EQ(canonicalDifference(plain, vtkObj(files[i])), "");
+      ++taken;
+    }
+  }
+  EXPECT_GT(taken, written + 3) << "too few mutants taken to mean something";
 }
 }

@@ -2,6 +2,7 @@
 
 #include "MappedFile.h"
 #include "MeshHeaders.h"
+#include "PlainObj.h"
 #include "ReaderReport.h"
 
 #include <vtkAppendPolyData.h>
@@ -89,9 +90,15 @@ vtkSmartPointer<vtkPolyData> flattened(vtkMultiBlockDataSet* scene)
 // triangle left with two corners in one place is dropped, as vtkSTLReader's
 // merging does, in one pass over an open hash table of the places rather
 // than through its point locator, which takes several times as long.
-std::uint32_t placeHash(const std::uint32_t* bits)
+// Every bit of a place reaches the low bits the table uses: round
+// coordinates end in zero bits.
+std::uint64_t placeHash(const std::uint32_t* bits)
 {
-  return (bits[0] * 0x9E3779B1u) ^ (bits[1] * 0x85EBCA77u + 0x165667B1u) ^ (bits[2] * 0xC2B2AE3Du);
+  std::uint64_t h = bits[0] * 0x9E3779B97F4A7C15ull ^ bits[1] * 0xC2B2AE3D27D4EB4Full ^
+    bits[2] * 0x165667B19E3779F9ull;
+  h ^= h >> 31;
+  h *= 0xBF58476D1CE4E5B9ull;
+  return h ^ (h >> 29);
 }
 
 vtkSmartPointer<vtkPolyData> mergedCorners(vtkPolyData* corners)
@@ -166,12 +173,18 @@ vtkSmartPointer<vtkPolyData> mergedCorners(vtkPolyData* corners)
   return result;
 }
 
-vtkSmartPointer<vtkPolyData> readWithVtk(const std::string& fileName, MeshFormat format, std::string& error)
+// `plain`: the file read already by a reader of the project's own.
+vtkSmartPointer<vtkPolyData> readWithVtk(const std::string& fileName, MeshFormat format,
+  vtkSmartPointer<vtkPolyData> plain, std::string& error)
 {
   switch (format)
   {
     case MeshFormat::Obj:
     {
+      if (plain)
+      {
+        return plain;
+      }
       vtkNew<vtkOBJReader> reader;
       return vtkPolyData::SafeDownCast(run(reader.Get(), fileName, error));
     }
@@ -255,6 +268,7 @@ MeshFileGeometry readMeshFile(
   const std::string& fileName, MeshFormat format, const std::function<std::string()>& printed)
 {
   MeshFileGeometry read;
+  vtkSmartPointer<vtkPolyData> plain;
   {
     const std::shared_ptr<const MappedFile> file = MappedFile::open(fileName);
     if (!file)
@@ -262,14 +276,20 @@ MeshFileGeometry readMeshFile(
       read.reason = "it cannot be opened, or it is empty";
       return read;
     }
-    read.reason = headerProblem(format, file->text());
+    // A plain OBJ file has three finite numbers on every vertex line: the
+    // check of its header is the plain reader's own.
+    if (format == MeshFormat::Obj)
+    {
+      plain = readPlainObj(file->text());
+    }
+    read.reason = plain ? std::string() : headerProblem(format, file->text());
     if (!read.reason.empty())
     {
       return read;
     }
   }
   std::string error;
-  vtkSmartPointer<vtkPolyData> geometry = readWithVtk(fileName, format, error);
+  vtkSmartPointer<vtkPolyData> geometry = readWithVtk(fileName, format, plain, error);
   const std::string reader = readerName(format);
   if (!error.empty())
   {

@@ -19,7 +19,8 @@ struct MeshFileGeometry
 };
 
 // Reads the file with VTK's reader for `format` (not Vrml), in the file's
-// own coordinates: a binary header is checked first (MeshHeaders.h); STL's
+// own coordinates (a plain OBJ file with the project's own reader, see
+// PlainObj.h): a binary header is checked first (MeshHeaders.h); STL's
 // shared corners become one point; glTF gives every mesh of its default
 // scene, each moved by the transforms of its node and the nodes above it,
 // as one mesh. Refused whole, with a reason: a file

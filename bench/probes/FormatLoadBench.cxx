@@ -5,8 +5,9 @@
 // temporary folder; then each format's 21 files are loaded, every result
 // taken in table order, cold (a new empty geometry cache each run) and warm
 // (the cache filled by the last cold run, decimated copies included), best
-// of N runs each. All files are read into the page cache first. Nothing is
-// asserted: it prints figures.
+// of N runs each, with the least processor time the workers took for a cold
+// load beside the wall clock (the machine may be shared). All files are read
+// into the page cache first. Nothing is asserted: it prints figures.
 //   FormatLoadBench [runs]
 #include "BestOf.h"
 #include "CachePruning.h"
@@ -23,6 +24,7 @@
 #include <vtkPolyData.h>
 #include <vtkSTLWriter.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -66,6 +68,7 @@ const Format formats[] = {
 struct Load
 {
   double seconds = 0;
+  double workerCpu = 0; // the workers' processor seconds, without the decimated copies
   size_t shown = 0;
 };
 
@@ -74,17 +77,22 @@ struct Load
 Load load(const std::vector<std::string>& files, const std::string& cache, bool copies)
 {
   Load result;
-  const bench::Stopwatch watch;
-  pexora::ModelLoader loader(files, {}, 0, cache);
-  for (const std::string& file : files)
+  const double cpuBefore = bench::childrenProcessorSeconds();
   {
-    result.shown += loader.take(file).geometry ? 1 : 0;
+    const bench::Stopwatch watch;
+    pexora::ModelLoader loader(files, {}, 0, cache);
+    for (const std::string& file : files)
+    {
+      result.shown += loader.take(file).geometry ? 1 : 0;
+    }
+    result.seconds = watch.elapsed().wall;
+    for (const std::string& file : copies ? files : std::vector<std::string>())
+    {
+      loader.takeCoarse(file);
+    }
   }
-  result.seconds = watch.elapsed().wall;
-  for (const std::string& file : copies ? files : std::vector<std::string>())
-  {
-    loader.takeCoarse(file);
-  }
+  // The workers are reaped when the loader goes.
+  result.workerCpu = copies ? 1e300 : bench::childrenProcessorSeconds() - cpuBefore;
   return result;
 }
 
@@ -152,13 +160,14 @@ int main(int argc, char** argv)
 
   std::printf("best of %d runs; %zu files per format; load average %s\n", runs, originals.size(),
     bench::loadAverage().c_str());
-  std::printf("%-12s %9s %7s %9s %9s %10s %10s\n", "format", "size MiB", "shown", "cold s", "warm s",
-    "cold/VRML", "warm/VRML");
-  double vrmlCold = 0, vrmlWarm = 0;
+  std::printf("%-12s %9s %7s %9s %11s %9s %10s %10s %10s\n", "format", "size MiB", "shown", "cold s",
+    "cold cpu s", "warm s", "cold/VRML", "cpu/VRML", "warm/VRML");
+  double vrmlCold = 0, vrmlCpu = 0, vrmlWarm = 0;
   int made = 0;
   for (size_t f = 0; f < files.size(); ++f)
   {
     bench::BestOf cold, warm;
+    double cpu = 1e300;
     size_t shown = 0;
     std::string cache;
     for (int run = 0; run < runs; ++run)
@@ -167,6 +176,7 @@ int main(int argc, char** argv)
       cache = scratch.path() + "/cache-" + std::to_string(++made);
       const Load read = load(files[f], cache, run + 1 == runs);
       cold.add(bench::Timing{ read.seconds, 0 });
+      cpu = std::min(cpu, read.workerCpu);
       shown = read.shown;
     }
     for (int run = 0; run < runs; ++run)
@@ -178,10 +188,12 @@ int main(int argc, char** argv)
     if (f == 0)
     {
       vrmlCold = coldSeconds;
+      vrmlCpu = cpu;
       vrmlWarm = warmSeconds;
     }
-    std::printf("%-12s %9.1f %7zu %9.3f %9.3f %10.2f %10.2f\n", formats[f].name, megabytes(files[f]), shown,
-      coldSeconds, warmSeconds, coldSeconds / vrmlCold, warmSeconds / vrmlWarm);
+    std::printf("%-12s %9.1f %7zu %9.3f %11.3f %9.3f %10.2f %10.2f %10.2f\n", formats[f].name,
+      megabytes(files[f]), shown, coldSeconds, cpu, warmSeconds, coldSeconds / vrmlCold, cpu / vrmlCpu,
+      warmSeconds / vrmlWarm);
   }
   return 0;
 }
