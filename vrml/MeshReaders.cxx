@@ -7,10 +7,8 @@
 
 #include <vtkAppendPolyData.h>
 #include <vtkCallbackCommand.h>
-#include <vtkCellArray.h>
 #include <vtkCommand.h>
 #include <vtkDataObjectTreeIterator.h>
-#include <vtkFloatArray.h>
 #include <vtkGLTFReader.h>
 #include <vtkMultiBlockDataSet.h>
 #include <vtkNew.h>
@@ -22,12 +20,7 @@
 #include <vtkSmartPointer.h>
 #include <vtkXMLPolyDataReader.h>
 
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <limits>
-#include <vector>
 
 namespace pexora
 {
@@ -85,94 +78,6 @@ vtkSmartPointer<vtkPolyData> flattened(vtkMultiBlockDataSet* scene)
   return append->GetOutput();
 }
 
-// STL repeats a corner for every triangle that has it: corners at the same
-// place become one point, numbered in the order they first come, and a
-// triangle left with two corners in one place is dropped, as vtkSTLReader's
-// merging does, in one pass over an open hash table of the places rather
-// than through its point locator, which takes several times as long.
-// Every bit of a place reaches the low bits the table uses: round
-// coordinates end in zero bits.
-std::uint64_t placeHash(const std::uint32_t* bits)
-{
-  std::uint64_t h = bits[0] * 0x9E3779B97F4A7C15ull ^ bits[1] * 0xC2B2AE3D27D4EB4Full ^
-    bits[2] * 0x165667B19E3779F9ull;
-  h ^= h >> 31;
-  h *= 0xBF58476D1CE4E5B9ull;
-  return h ^ (h >> 29);
-}
-
-vtkSmartPointer<vtkPolyData> mergedCorners(vtkPolyData* corners)
-{
-  vtkPoints* in = corners ? corners->GetPoints() : nullptr;
-  if (!in || in->GetNumberOfPoints() == 0)
-  {
-    return corners;
-  }
-  const std::size_t count = static_cast<std::size_t>(in->GetNumberOfPoints());
-  if (count > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-  {
-    return corners; // more than a canonical mesh can hold, which says so
-  }
-  // Never full: there are at most as many places as corners.
-  std::size_t slots = 16;
-  while (slots < count + count / 2)
-  {
-    slots *= 2;
-  }
-  std::vector<std::int32_t> table(slots, -1); // a place's point, by its hash
-  std::vector<std::uint32_t> places;          // the points' float bits, x y z
-  places.reserve(count);
-  std::vector<vtkIdType> merged(count);
-  for (std::size_t i = 0; i < count; ++i)
-  {
-    double xyz[3];
-    in->GetPoint(static_cast<vtkIdType>(i), xyz);
-    // + 0.0f: -0 and 0 are one place.
-    const float place[3] = { static_cast<float>(xyz[0]) + 0.0f, static_cast<float>(xyz[1]) + 0.0f,
-      static_cast<float>(xyz[2]) + 0.0f };
-    std::uint32_t bits[3];
-    std::memcpy(bits, place, sizeof place);
-    std::size_t slot = placeHash(bits) & (slots - 1);
-    while (table[slot] >= 0 && std::memcmp(&places[3 * static_cast<std::size_t>(table[slot])], bits, sizeof bits) != 0)
-    {
-      slot = (slot + 1) & (slots - 1);
-    }
-    if (table[slot] < 0)
-    {
-      table[slot] = static_cast<std::int32_t>(places.size() / 3);
-      places.insert(places.end(), bits, bits + 3);
-    }
-    merged[i] = static_cast<vtkIdType>(table[slot]);
-  }
-  vtkNew<vtkFloatArray> coordinates;
-  coordinates->SetNumberOfComponents(3);
-  coordinates->SetNumberOfTuples(static_cast<vtkIdType>(places.size() / 3));
-  std::memcpy(coordinates->GetPointer(0), places.data(), places.size() * sizeof(float));
-  vtkNew<vtkPoints> points;
-  points->SetData(coordinates);
-  vtkNew<vtkCellArray> triangles;
-  vtkCellArray* polys = corners->GetPolys();
-  const vtkIdType* ids = nullptr;
-  vtkIdType size = 0;
-  for (polys->InitTraversal(); polys->GetNextCell(size, ids);)
-  {
-    if (size != 3)
-    {
-      continue;
-    }
-    const vtkIdType triangle[3] = { merged[static_cast<std::size_t>(ids[0])],
-      merged[static_cast<std::size_t>(ids[1])], merged[static_cast<std::size_t>(ids[2])] };
-    if (triangle[0] != triangle[1] && triangle[1] != triangle[2] && triangle[0] != triangle[2])
-    {
-      triangles->InsertNextCell(3, triangle);
-    }
-  }
-  auto result = vtkSmartPointer<vtkPolyData>::New();
-  result->SetPoints(points);
-  result->SetPolys(triangles);
-  return result;
-}
-
 // `plain`: the file read already by a reader of the project's own.
 vtkSmartPointer<vtkPolyData> readWithVtk(const std::string& fileName, MeshFormat format,
   vtkSmartPointer<vtkPolyData> plain, std::string& error)
@@ -192,8 +97,9 @@ vtkSmartPointer<vtkPolyData> readWithVtk(const std::string& fileName, MeshFormat
     case MeshFormat::StlBinary:
     {
       vtkNew<vtkSTLReader> reader;
-      reader->MergingOff();
-      return mergedCorners(vtkPolyData::SafeDownCast(run(reader.Get(), fileName, error)));
+      // Shared corners as one point; a triangle left with two in one place is dropped.
+      reader->MergingOn();
+      return vtkPolyData::SafeDownCast(run(reader.Get(), fileName, error));
     }
     case MeshFormat::Ply:
     {
