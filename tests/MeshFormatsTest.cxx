@@ -174,6 +174,9 @@ const FormatCase formatCases[] = {
   { "vertices_only.obj", "it holds no triangles" },
   { "nan.obj", "its point on line 4 is not three finite numbers" },
   { "model.x3d", "it is an X3D file in XML encoding; only VRML 2.0 can be shown" },
+  { "lfs_pointer.stl", "it is a Git LFS pointer, not the model itself; run git lfs pull" },
+  { "solid_only.stl",
+    "the STL reader reported: STLReader: error while reading at line 1: Premature EOF while reading 'facet'" },
   { "random.stl",
     "it is a damaged binary STL file: its header promises 3318072773 triangles (165903638734 bytes), the file "
     "has 300 bytes" },

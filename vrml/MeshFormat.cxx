@@ -88,6 +88,25 @@ MeshFormat byContent(std::string_view head, std::uintmax_t fileSize)
   return MeshFormat::Vrml;
 }
 
+// Whether FileKind names the file as a kind of its own (a Git LFS pointer,
+// an HTML page, X3D, a PDF document...), which says more than a reader of
+// the format its name asks for would; not when it names a kind read here
+// or only says that it is binary data.
+bool namedElse(std::string_view head)
+{
+  const std::string reason = notVrml2Reason(head);
+  const std::string_view ours[] = { "it is binary data", "PLY file", "STL file", "binary glTF",
+    "Wavefront OBJ" };
+  for (const std::string_view kind : ours)
+  {
+    if (reason.find(kind) != std::string::npos)
+    {
+      return false;
+    }
+  }
+  return !reason.empty();
+}
+
 struct Extension
 {
   std::string_view ending;
@@ -135,9 +154,14 @@ MeshFormat meshFormatOf(std::string_view head, std::uintmax_t fileSize, const st
     return MeshFormat::Vrml; // which says it is empty
   }
   const MeshFormat content = byContent(head, fileSize);
-  if (content != MeshFormat::Vrml || hasVrml2Header(head))
+  if (content != MeshFormat::Vrml || hasVrml2Header(head) || namedElse(head))
   {
     return content;
+  }
+  // "solid" and nothing of STL after it: ASCII STL cut short or damaged.
+  if (startsWith(skipBlank(head), "solid "))
+  {
+    return MeshFormat::StlAscii;
   }
   const std::string name = lowerCase(fileName);
   for (const Extension& extension : extensions)

@@ -23,7 +23,9 @@ enum class MeshFormat
 };
 
 // The format told by the file's first bytes (`head`, a few kilobytes) and
-// its size where it can be, else by the name's extension, else Vrml.
+// its size where it can be, else by the name's extension, else Vrml. A file
+// FileKind names as another kind (a Git LFS pointer, a web page) is Vrml
+// whatever its name, so that it gets that reason.
 MeshFormat meshFormatOf(std::string_view head, std::uintmax_t fileSize, const std::string& fileName);
 
 // The same for a file on disk: reads its first bytes. Vrml when it cannot be

@@ -150,3 +150,6 @@ write("vertices_only.obj", obj(faces=[]))
 write("nan.obj", obj(points=POINTS[:2] + [(0, "nan", 0)] + POINTS[3:]))
 write("model.x3d", X3D)
 write("random.stl", bytes(random.Random(20261218).randrange(256) for _ in range(300)))
+write("lfs_pointer.stl", "version https://git-lfs.github.com/spec/v1\n"
+      "oid sha256:4d7a214614ab2935c943f9e0ff69d22eadbb8f32b1258daaa5e2ca24d17e2393\nsize 12345\n")
+write("solid_only.stl", "solid cut short\n")
