@@ -59,10 +59,14 @@ vtkSmartPointer<vtkDataObject> run(Reader* reader, const std::string& fileName, 
 // Every mesh of the scene as one, each already moved by its nodes.
 vtkSmartPointer<vtkPolyData> flattened(vtkMultiBlockDataSet* scene)
 {
+  if (!scene)
+  {
+    return vtkSmartPointer<vtkPolyData>::New();
+  }
   vtkNew<vtkAppendPolyData> append;
-  auto leaves = vtkSmartPointer<vtkDataObjectTreeIterator>::Take(scene ? scene->NewTreeIterator() : nullptr);
+  auto leaves = vtkSmartPointer<vtkDataObjectTreeIterator>::Take(scene->NewTreeIterator());
   int meshes = 0;
-  for (leaves && (leaves->InitTraversal(), true); leaves && !leaves->IsDoneWithTraversal(); leaves->GoToNextItem())
+  for (leaves->InitTraversal(); !leaves->IsDoneWithTraversal(); leaves->GoToNextItem())
   {
     if (auto* mesh = vtkPolyData::SafeDownCast(leaves->GetCurrentDataObject()))
     {
