@@ -257,8 +257,9 @@ TEST_F(MeshFormats, EveryFormatShowsTheSameTetrahedronOrOneReason)
 // original gives it.
 TEST_F(MeshFormats, MixedDatasetReadsLikeItsVrmlOriginals)
 {
-  const std::vector<std::string> originals = pexora::modelPaths();
-  ASSERT_TRUE(fs::exists(originals.front())) << "run in the folder of the built viewer";
+  // The small dataset: the reference barrels with light volumes.
+  const std::vector<std::string> originals = pexora::modelPaths(pexora::test::smallDatasetDir);
+  ASSERT_TRUE(fs::exists(originals.front())) << "the small dataset is written by the build";
   std::vector<vtkSmartPointer<vtkPolyData>> vrml;
   {
     pexora::ModelLoader loader(originals, {}, 0, std::string());
@@ -415,7 +416,7 @@ vtkSmartPointer<vtkPolyData> vtkObj(const std::string& path)
 TEST_F(MeshFormats, PlainObjGivesWhatVtksReaderGives)
 {
   std::vector<std::string> files;
-  for (const std::string& original : pexora::modelPaths())
+  for (const std::string& original : pexora::modelPaths(pexora::test::smallDatasetDir))
   {
     pexora::ModelLoader loader({ original }, {}, 1, std::string());
     files.push_back((this->folder / fs::path(original).stem()).string() + ".obj");
