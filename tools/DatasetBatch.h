@@ -22,7 +22,7 @@ struct BatchSettings
 
 // Writes every folder's rows (no header) to `table`. Returns the exit
 // status: 0 every file read, 1 some file not, 3 some folder missing or
-// without vrmlData/ (the highest that applies). With standard error on a
+// without vrmlData/, or a dataset file not read (the highest that applies). With standard error on a
 // terminal, one line there counts the datasets done.
 int measureBatch(const std::vector<std::string>& folders, const BatchSettings& settings, std::ostream& table);
 
