@@ -6,6 +6,8 @@
 // JSON, and the page's script, which draws them with three.js. It makes no
 // request of any kind, so it opens from a file with no network.
 
+#include "Dataset.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -45,7 +47,9 @@ struct PageState
   bool topView = false;
   PagePanel panel = PagePanel::None;
   std::string figures;             // the figures panel's text
-  std::vector<bool> shown;         // per row of the model table: it has faces
+  // The models, in order: names, roles, places, colours.
+  Dataset layout = builtInDataset();
+  std::vector<bool> shown;         // per model of the layout: it has faces
   std::vector<MissingFile> missing;
 };
 

@@ -2,11 +2,10 @@
 // a web page (--page) and a binary glTF model (--glb). The models are read as
 // the viewer reads them; problems go to standard error, one line each,
 // naming the file.
-#include "DatasetFolder.h"
+#include "DatasetArgument.h"
 #include "DatasetModels.h"
 #include "DisplayModeTable.h"
 #include "FileBytes.h"
-#include "ModelTable.h"
 #include "FiguresText.h"
 #include "MovieCommand.h"
 #include "SceneModel.h"
@@ -104,25 +103,73 @@ bool hasFaces(vtkPolyData* geometry)
 }
 
 // The page opens as the viewer starts: the start camera, no panel.
-PageState pageState(const std::string& folder, int mode, const DatasetModels& models,
+PageState pageState(const DatasetArgument& argument, int mode, const DatasetModels& models,
   const measure::DatasetFigures& figures)
 {
   PageState state;
-  state.dataset = datasetName(folder);
+  state.dataset = argument.name;
   state.mode = mode;
   state.figures = figuresText(figures);
-  for (std::size_t m = 0; m < modelTable.size(); ++m)
+  state.layout = *argument.dataset;
+  const std::vector<std::string> paths = datasetPaths(".", *argument.dataset);
+  for (std::size_t m = 0; m < models.geometry.size(); ++m)
   {
     const bool shown = hasFaces(models.geometry[m]);
     state.shown.push_back(shown);
     if (!shown)
     {
       const std::string& problem = models.problems[m];
-      state.missing.push_back({ modelPath(".", modelTable[m]),
-        problem.empty() ? "it holds no faces, only points or lines" : problem });
+      state.missing.push_back({ paths[m], problem.empty() ? "it holds no faces, only points or lines" : problem });
     }
   }
   return state;
+}
+
+// A model's opacity in the display mode: the volumes' are the mode's.
+float opacityIn(const DatasetModel& model, int mode)
+{
+  const DisplayMode& shown = displayModes[static_cast<std::size_t>(mode)];
+  switch (model.role)
+  {
+    case DatasetRole::Control:
+      return static_cast<float>(shown.controlOpacity);
+    case DatasetRole::Deprived:
+      return static_cast<float>(shown.deprivedOpacity);
+    case DatasetRole::Barrel:
+    case DatasetRole::Context:
+      break;
+  }
+  return model.opacity;
+}
+
+// Each model with its figures: the volumes', the barrels' in their order,
+// none for a context model.
+std::vector<ExportedModel> exportedModels(const Dataset& dataset, const DatasetModels& models,
+  const measure::DatasetFigures& figures, int mode)
+{
+  std::vector<ExportedModel> exported;
+  std::size_t barrel = 0;
+  for (std::size_t m = 0; m < dataset.models.size(); ++m)
+  {
+    const DatasetModel& model = dataset.models[m];
+    const measure::ModelFigures* modelFigures = nullptr;
+    switch (model.role)
+    {
+      case DatasetRole::Control:
+        modelFigures = &figures.control;
+        break;
+      case DatasetRole::Deprived:
+        modelFigures = &figures.deprived;
+        break;
+      case DatasetRole::Barrel:
+        modelFigures = &figures.barrels[barrel++];
+        break;
+      case DatasetRole::Context:
+        break;
+    }
+    exported.push_back({ &model, models.geometry[m], opacityIn(model, mode), modelFigures });
+  }
+  return exported;
 }
 }
 
@@ -156,65 +203,39 @@ int main(int argc, char* argv[])
               << std::endl;
     return 2;
   }
-  std::error_code error;
-  if (!fs::is_directory(folder, error))
+  const DatasetArgument argument = datasetArgument(folder);
+  if (!argument.dataset)
   {
-    std::cerr << "Cannot export " << folder << ": no such folder" << std::endl;
+    std::cerr << "Cannot export " << folder << ": " << argument.problem << std::endl;
     return 3;
   }
-  if (!holdsModelFolder(folder))
-  {
-    std::cerr << "Cannot export " << folder << ": it holds no vrmlData/ folder" << std::endl;
-    return 3;
-  }
+  const Dataset& dataset = *argument.dataset;
 
   int status = 0;
   if (!movie.file.empty())
   {
-    status = pexora::writeMovie(folder, movie, mode);
+    status = pexora::writeMovie(argument.folder, movie, mode);
     if (glb.empty() && page.empty())
     {
       return status;
     }
   }
 
-  const std::vector<std::string> paths = modelPaths(folder);
-  ModelLoader loader(paths);
-  const DatasetModels models = takeModels(loader, paths, { "export", "Exporting" });
-  const measure::DatasetFigures figures = measureModels(models);
-
-  std::vector<ExportedModel> exported;
-  for (std::size_t m = 0; m < modelTable.size(); ++m)
-  {
-    const Model& model = modelTable[m];
-    float opacity = model.opacity;
-    const measure::ModelFigures* modelFigures = nullptr;
-    if (m == controlIndex)
-    {
-      opacity = static_cast<float>(displayModes[mode].controlOpacity);
-      modelFigures = &figures.control;
-    }
-    else if (m == deprivedIndex)
-    {
-      opacity = static_cast<float>(displayModes[mode].deprivedOpacity);
-      modelFigures = &figures.deprived;
-    }
-    else
-    {
-      modelFigures = &figures.barrels[m];
-    }
-    exported.push_back({ &model, models.geometry[m], opacity, modelFigures });
-  }
+  const std::vector<std::string> paths = datasetPaths(argument.folder, dataset);
+  ModelLoader loader(pathsToRead(dataset, paths, true));
+  const DatasetModels models = takeModels(loader, dataset, paths, { "export", "Exporting" }, true);
+  const measure::DatasetFigures figures = measureModels(dataset, models);
+  const std::vector<ExportedModel> exported = exportedModels(dataset, models, figures, mode);
   bool written = true;
   if (!glb.empty())
   {
-    written = writeOutput(glb, "model", sceneModelGlb(datasetName(folder), exported), folder) && written;
+    written = writeOutput(glb, "model", sceneModelGlb(argument.name, exported), folder) && written;
   }
   if (!page.empty())
   {
-    const std::string quantized = sceneModelGlb(datasetName(folder), exported, GlbPositions::Quantized);
+    const std::string quantized = sceneModelGlb(argument.name, exported, GlbPositions::Quantized);
     const std::string bytes =
-      quantized.empty() ? std::string() : scenePage(pageState(folder, mode, models, figures), quantized);
+      quantized.empty() ? std::string() : scenePage(pageState(argument, mode, models, figures), quantized);
     written = writeOutput(page, "page", bytes, folder) && written;
   }
   return std::max(status, written && models.allRead ? 0 : 1);

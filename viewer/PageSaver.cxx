@@ -226,7 +226,8 @@ PageSaver::Job PageSaver::job() const
       state.missing.push_back({ this->Files[m], "it gave nothing to show" });
     }
     job.geometries.emplace_back(shown ? geometry : nullptr);
-    job.exported.push_back({ &modelTable[m], shown ? geometry : nullptr, opacityIn(state.mode, m), nullptr });
+    job.exported.push_back(
+      { &builtInDataset().models[m], shown ? geometry : nullptr, opacityIn(state.mode, m), nullptr });
   }
   return job;
 }
