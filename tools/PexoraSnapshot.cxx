@@ -190,7 +190,8 @@ int main(int argc, char* argv[])
   }
 
   const std::filesystem::path shares = folder / "shares.png";
-  if (!pexora::writeSharesChart(scene.desk->figures.figuresShown(), size, size * 5 / 8, shares.string()))
+  if (!pexora::writeSharesChart(
+        scene.desk->figures.figuresShown(), pexora::builtInDataset(), size, size * 5 / 8, shares.string()))
   {
     std::cerr << "PexoraSnapshot: cannot write " << shares.string() << std::endl;
     return 1;
