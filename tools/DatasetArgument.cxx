@@ -1,5 +1,6 @@
 #include "DatasetArgument.h"
 
+#include "DatasetFile.h"
 #include "DatasetFolder.h"
 
 #include <filesystem>
@@ -10,26 +11,6 @@ namespace pexora
 namespace
 {
 namespace fs = std::filesystem;
-
-constexpr const char* datasetFileName = "pexora.toml";
-
-// Until dataset files are read: a folder is the reference layout.
-struct DatasetRead
-{
-  std::optional<Dataset> dataset;
-  std::string error;
-  std::string folder;
-};
-
-DatasetRead readDataset(const std::string& folderOrFile)
-{
-  std::error_code error;
-  if (fs::is_directory(folderOrFile, error) && !fs::exists(fs::path(folderOrFile) / datasetFileName, error))
-  {
-    return { builtInDataset(), std::string(), folderOrFile };
-  }
-  return { std::nullopt, "dataset files cannot be read yet", std::string() };
-}
 }
 
 std::string datasetArgumentProblem(const std::string& folderOrFile)
@@ -52,17 +33,19 @@ std::string datasetArgumentProblem(const std::string& folderOrFile)
   return std::string();
 }
 
-DatasetArgument datasetArgument(const std::string& folderOrFile)
+DatasetArgument datasetArgument(const std::string& folderOrFile, const char* verb)
 {
   DatasetArgument argument;
-  argument.problem = datasetArgumentProblem(folderOrFile);
-  if (!argument.problem.empty())
+  const std::string problem = datasetArgumentProblem(folderOrFile);
+  if (!problem.empty())
   {
+    argument.problem = std::string("Cannot ") + verb + " " + folderOrFile + ": " + problem;
     return argument;
   }
   DatasetRead read = readDataset(folderOrFile);
   if (!read.dataset)
   {
+    // It names the dataset file and the line.
     argument.problem = read.error;
     return argument;
   }

@@ -20,12 +20,13 @@ struct DatasetArgument
   // dataset file's name without its ending unless it is the folder's
   // pexora.toml.
   std::string name;
-  // Why there is no dataset ("no such folder", the dataset file's error),
-  // for one line "Cannot <verb> ARGUMENT: problem"; empty when read.
+  // Why there is no dataset, as one line for standard error: "Cannot <verb>
+  // ARGUMENT: no such folder", or the dataset file's error, which names it
+  // and the line; empty when read.
   std::string problem;
 };
 
-DatasetArgument datasetArgument(const std::string& folderOrFile);
+DatasetArgument datasetArgument(const std::string& folderOrFile, const char* verb);
 
 // Why the argument cannot be a dataset at all, without reading a dataset
 // file: it does not exist, or is a folder with neither a model folder nor a

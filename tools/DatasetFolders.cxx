@@ -1,5 +1,6 @@
 #include "DatasetFolders.h"
 
+#include "DatasetFile.h"
 #include "DatasetFolder.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ namespace
 bool holdsDataset(const fs::path& folder)
 {
   std::error_code error;
-  return holdsModelFolder(folder) || fs::is_regular_file(folder / "pexora.toml", error);
+  return holdsModelFolder(folder) || fs::is_regular_file(folder / datasetFileName, error);
 }
 }
 

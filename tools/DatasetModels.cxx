@@ -33,16 +33,6 @@ void reportNA(const measure::ModelFigures& figures, const std::string& path)
 }
 }
 
-std::vector<std::string> datasetPaths(const std::string& folder, const Dataset& dataset)
-{
-  std::vector<std::string> paths;
-  for (const DatasetModel& model : dataset.models)
-  {
-    paths.push_back((std::filesystem::path(folder) / model.file).lexically_normal().string());
-  }
-  return paths;
-}
-
 bool measured(const DatasetModel& model)
 {
   return model.role != DatasetRole::Context;

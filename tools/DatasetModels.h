@@ -33,10 +33,6 @@ struct ToolWords
   const char* doing;
 };
 
-// Every model's file within the dataset's folder, as the console names them:
-// "vrmlData/BarrelC1.vrml" in ".", "animal/meshes/C1.obj" in "animal/".
-std::vector<std::string> datasetPaths(const std::string& folder, const Dataset& dataset);
-
 // Whether the figures take the model: every role but context.
 bool measured(const DatasetModel& model);
 

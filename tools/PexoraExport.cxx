@@ -3,6 +3,7 @@
 // the viewer reads them; problems go to standard error, one line each,
 // naming the file.
 #include "DatasetArgument.h"
+#include "DatasetFolder.h"
 #include "DatasetModels.h"
 #include "DisplayModeTable.h"
 #include "FileBytes.h"
@@ -111,7 +112,7 @@ PageState pageState(const DatasetArgument& argument, int mode, const DatasetMode
   state.mode = mode;
   state.figures = figuresText(figures);
   state.layout = *argument.dataset;
-  const std::vector<std::string> paths = datasetPaths(".", *argument.dataset);
+  const std::vector<std::string> paths = modelPaths(".", *argument.dataset);
   for (std::size_t m = 0; m < models.geometry.size(); ++m)
   {
     const bool shown = hasFaces(models.geometry[m]);
@@ -203,10 +204,10 @@ int main(int argc, char* argv[])
               << std::endl;
     return 2;
   }
-  const DatasetArgument argument = datasetArgument(folder);
+  const DatasetArgument argument = datasetArgument(folder, "export");
   if (!argument.dataset)
   {
-    std::cerr << "Cannot export " << folder << ": " << argument.problem << std::endl;
+    std::cerr << argument.problem << std::endl;
     return 3;
   }
   const Dataset& dataset = *argument.dataset;
@@ -221,7 +222,7 @@ int main(int argc, char* argv[])
     }
   }
 
-  const std::vector<std::string> paths = datasetPaths(argument.folder, dataset);
+  const std::vector<std::string> paths = modelPaths(argument.folder, dataset);
   ModelLoader loader(pathsToRead(dataset, paths, true));
   const DatasetModels models = takeModels(loader, dataset, paths, { "export", "Exporting" }, true);
   const measure::DatasetFigures figures = measureModels(dataset, models);

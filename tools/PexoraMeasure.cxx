@@ -1,11 +1,12 @@
 // PexoraMeasure: the figures of each dataset (a folder or its dataset file)
-// as one tidy CSV
-// table on standard output (or in a file), for one dataset or many side by
-// side. The models are read as the viewer reads them
-// (worker processes, one-line reasons, the geometry cache); problems go to
-// standard error, one line each, naming the file.
+// as one tidy CSV table on standard output (or in a file), for one dataset or
+// many side by side. The models are read as the viewer reads them (worker
+// processes, one-line reasons, the geometry cache); problems go to standard
+// error, one line each, naming the file.
 #include "DatasetArgument.h"
 #include "DatasetBatch.h"
+#include "DatasetFileCommand.h"
+#include "DatasetFolder.h"
 #include "DatasetFolders.h"
 #include "DatasetModels.h"
 #include "FiguresTable.h"
@@ -93,15 +94,15 @@ read (no rows for it). When more than one applies, the highest.)";
 // Returns the exit status the dataset gives.
 int measureFolder(const std::string& folderOrFile, std::ostream& table, unsigned cores, const std::string& cacheFolder)
 {
-  const DatasetArgument argument = datasetArgument(folderOrFile);
+  const DatasetArgument argument = datasetArgument(folderOrFile, "measure");
   if (!argument.dataset)
   {
-    std::cerr << "Cannot measure " << folderOrFile << ": " << argument.problem << std::endl;
+    std::cerr << argument.problem << std::endl;
     return 3;
   }
   const Dataset& dataset = *argument.dataset;
 
-  const std::vector<std::string> paths = datasetPaths(argument.folder, dataset);
+  const std::vector<std::string> paths = modelPaths(argument.folder, dataset);
   const std::vector<std::string> read = pathsToRead(dataset, paths, false);
   // The workers go on to make the viewer's simplified copies while the
   // figures are computed; each file's cache entry is written with its copy.
@@ -157,6 +158,7 @@ int main(int argc, char* argv[])
   std::string listRoot;
   bool merge = false;
   bool noHeader = false;
+  std::string datasetFileFolder;
   app.add_option("FOLDER", arguments,
     "folders that hold vrmlData/ or pexora.toml, or dataset files (default: the current folder); "
     "with --merge, the tables to merge");
@@ -174,6 +176,10 @@ int main(int argc, char* argv[])
     "write one table from the given tables (one per dataset, from separate runs), in their order; "
     "refuses a table without this program's header and a dataset in two tables");
   app.add_flag("--no-cache", settings.noCache, "neither read nor write the geometry cache");
+  app.add_option("--write-dataset-file", datasetFileFolder,
+       "write FOLDER/pexora.toml, a commented dataset file naming the reference layout's models, to edit "
+       "into your own (see docs/data.md); never over an existing one (exit status 2)")
+    ->type_name("FOLDER");
   // Said by a batch to the run it starts for each dataset.
   app.add_flag("--no-header", noHeader)->group("");
   try
@@ -183,6 +189,10 @@ int main(int argc, char* argv[])
     {
       throw CLI::ExcludesError("--list takes neither FOLDER nor --merge", CLI::ExitCodes::ExcludesError);
     }
+    if (!datasetFileFolder.empty() && (merge || !listRoot.empty() || !arguments.empty() || !output.empty()))
+    {
+      throw CLI::ExcludesError("--write-dataset-file takes no FOLDER, --list, --merge or --output", CLI::ExitCodes::ExcludesError);
+    }
     if (merge && arguments.empty())
     {
       throw CLI::ValidationError("--merge", "needs the tables to merge");
@@ -191,6 +201,10 @@ int main(int argc, char* argv[])
   catch (const CLI::ParseError& error)
   {
     return app.exit(error) == 0 ? 0 : 2;
+  }
+  if (!datasetFileFolder.empty())
+  {
+    return writeStartingDatasetFile(datasetFileFolder);
   }
 
   cleanUpOnStopSignals();

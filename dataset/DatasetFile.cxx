@@ -1,0 +1,190 @@
+#include "DatasetFile.h"
+
+#include "DatasetFileKeys.h"
+#include "DatasetFileValues.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace pexora
+{
+namespace
+{
+namespace fs = std::filesystem;
+using datasetfile::fault;
+using datasetfile::FileFault;
+
+std::string inQuotes(const std::string& text)
+{
+  return "\"" + text + "\"";
+}
+
+// toml11's message is several lines: its first says what is wrong.
+std::string firstLine(const std::string& message)
+{
+  std::string line = message.substr(0, message.find('\n'));
+  const std::string tag = "[error] ";
+  if (line.compare(0, tag.size(), tag) == 0)
+  {
+    line.erase(0, tag.size());
+  }
+  return line;
+}
+
+double micrometresPerUnit(const toml::value& value)
+{
+  const std::string units = datasetfile::text(value, "units");
+  for (const UnitSpelling& spelling : unitSpellings)
+  {
+    if (units == spelling.name)
+    {
+      return spelling.micrometresPerUnit;
+    }
+  }
+  fault(value, "unknown units " + inQuotes(units) + ": " + unitNames);
+}
+
+const toml::value& required(const toml::value& table, const char* key, const std::string& why)
+{
+  const auto found = table.as_table().find(key);
+  if (found == table.as_table().end())
+  {
+    throw FileFault{ 0, why };
+  }
+  return found->second;
+}
+
+// At most one control and one deprived volume, and no two models of one
+// name: the legend, the figures and the table tell them apart by name.
+void checkUnique(const toml::array& tables, const std::vector<DatasetModel>& models)
+{
+  std::map<std::string, std::size_t> names;
+  std::map<DatasetRole, std::size_t> volumes;
+  for (std::size_t m = 0; m < models.size(); ++m)
+  {
+    const std::size_t line = tables[m].location().line();
+    const auto [name, newName] = names.emplace(models[m].name, line);
+    if (!newName)
+    {
+      throw FileFault{ line,
+        "two models named " + inQuotes(models[m].name) + " (the first on line " + std::to_string(name->second) + ")" };
+    }
+    if (models[m].role == DatasetRole::Control || models[m].role == DatasetRole::Deprived)
+    {
+      const auto [volume, newVolume] = volumes.emplace(models[m].role, line);
+      if (!newVolume)
+      {
+        throw FileFault{ line,
+          std::string("two models with role ") + roleSpelling(models[m].role).name + " (the first on line " +
+            std::to_string(volume->second) + ")" };
+      }
+    }
+  }
+}
+
+Dataset datasetFrom(const toml::value& file)
+{
+  datasetfile::checkKeys(file, { "format", "units", "animal", "group", "model" }, "");
+  const toml::value& format = required(file, "format", "no format key: the file starts with format = 1");
+  if (!format.is_integer() || format.as_integer() != 1)
+  {
+    fault(format, "format must be 1, the only format there is");
+  }
+  Dataset dataset;
+  dataset.micrometresPerUnit =
+    micrometresPerUnit(required(file, "units", std::string("no units key: ") + unitNames));
+  const toml::table& top = file.as_table();
+  if (top.count("animal"))
+  {
+    dataset.animal = datasetfile::text(top.at("animal"), "animal");
+  }
+  if (top.count("group"))
+  {
+    dataset.group = datasetfile::text(top.at("group"), "group");
+  }
+  const toml::value& models = required(file, "model", "no [[model]] table: a dataset has at least one model");
+  if (!models.is_array())
+  {
+    fault(models, "model must be [[model]] tables");
+  }
+  if (models.as_array().empty())
+  {
+    fault(models, "no model: a dataset has at least one [[model]] table");
+  }
+  for (const toml::value& table : models.as_array())
+  {
+    dataset.models.push_back(datasetfile::readModel(table));
+  }
+  checkUnique(models.as_array(), dataset.models);
+  return dataset;
+}
+
+// The dataset file's text parsed and checked; the error line names `path`.
+DatasetRead readFile(const std::string& path, DatasetRead read)
+{
+  std::ifstream in(path, std::ios::binary);
+  if (!in)
+  {
+    read.error = path + ": cannot be read: " + std::strerror(errno);
+    return read;
+  }
+  try
+  {
+    const toml::value file = toml::parse(in, path);
+    read.dataset = datasetFrom(file);
+    read.dataset->datasetFile = path;
+  }
+  catch (const toml::syntax_error& error)
+  {
+    read.error = path + ":" + std::to_string(error.location().line()) + ": not TOML: " + firstLine(error.what());
+  }
+  catch (const FileFault& problem)
+  {
+    read.error = path + (problem.line ? ":" + std::to_string(problem.line) : std::string()) + ": " + problem.what;
+  }
+  catch (const std::exception& error)
+  {
+    read.error = path + ": " + firstLine(error.what());
+  }
+  catch (...)
+  {
+    read.error = path + ": cannot be read";
+  }
+  return read;
+}
+}
+
+DatasetRead readDataset(const std::string& folderOrFile)
+{
+  DatasetRead read;
+  const std::string given = folderOrFile.empty() ? "." : folderOrFile;
+  std::error_code error;
+  if (fs::is_directory(given, error))
+  {
+    read.folder = given;
+    const fs::path file = (fs::path(given) / datasetFileName).lexically_normal();
+    if (!fs::exists(file, error))
+    {
+      read.dataset = builtInDataset();
+      return read;
+    }
+    return readFile(file.string(), read);
+  }
+  const fs::path file(given);
+  read.folder = file.has_parent_path() ? file.parent_path().string() : ".";
+  if (!fs::exists(file, error))
+  {
+    read.error = given + ": no such folder or file";
+    return read;
+  }
+  if (file.extension() != ".toml")
+  {
+    read.error = given + ": not a dataset file: give a folder, or its " + datasetFileName;
+    return read;
+  }
+  return readFile(given, read);
+}
+}
