@@ -215,8 +215,10 @@ unsigned availableCores()
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-int measureBatch(const std::vector<std::string>& folders, const BatchSettings& settings, std::ostream& table)
+int measureBatch(
+  const std::vector<std::string>& folders, const BatchSettings& settings, std::ostream& table, bool& noneRead)
 {
+  noneRead = true;
   std::vector<BatchDataset> datasets(folders.size());
   std::size_t measurable = 0;
   for (std::size_t d = 0; d < folders.size(); ++d)
@@ -264,6 +266,7 @@ int measureBatch(const std::vector<std::string>& folders, const BatchSettings& s
       table << datasets[front].rows;
       table.flush();
       status = std::max(status, datasets[front].status);
+      noneRead = noneRead && datasets[front].status == 3;
       datasets[front].rows.clear();
       ++front;
       lineOut = 0;

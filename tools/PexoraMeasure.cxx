@@ -88,7 +88,8 @@ Exit status: 0 when every file of every dataset was read; 1 when some model
 could not be read (its rows NA, the reasons on standard error); 2 for wrong
 options, an output file that cannot be written, or a refused merge; 3 when a
 FOLDER does not exist or holds no vrmlData/, or its dataset file cannot be
-read (no rows for it). When more than one applies, the highest.)";
+read (no rows for it; -o writes no file when no FOLDER gives rows). When
+more than one applies, the highest.)";
 
 // Reads and measures one dataset on `cores` cores; rows go to `table`.
 // Returns the exit status the dataset gives.
@@ -238,15 +239,22 @@ int main(int argc, char* argv[])
     {
       target.out() << measure::figuresTableHeader << '\n';
     }
+    bool noneRead = false;
     if (arguments.size() == 1)
     {
       const std::string cache = settings.noCache ? std::string() : GeometryCache::defaultFolder();
       status = measureFolder(arguments.front(), target.out(), settings.jobs, cache);
+      noneRead = status == 3;
     }
     else
     {
       settings.program = thisProgram(argv[0]);
-      status = measureBatch(arguments, settings, target.out());
+      status = measureBatch(arguments, settings, target.out(), noneRead);
+    }
+    // No dataset at all: no table file (the temporary goes with the target).
+    if (noneRead && !output.empty())
+    {
+      return status;
     }
   }
   return target.finish() ? status : 2;
