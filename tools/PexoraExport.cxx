@@ -1,4 +1,5 @@
-// PexoraExport: the dataset in a folder as files for people without Pexora:
+// PexoraExport: a dataset (a folder or its dataset file) as files for people
+// without Pexora:
 // a web page (--page) and a binary glTF model (--glb). The models are read as
 // the viewer reads them; problems go to standard error, one line each,
 // naming the file.
@@ -26,17 +27,19 @@ namespace
 namespace fs = std::filesystem;
 using namespace pexora;
 
-const char* const description = R"(Writes the dataset in FOLDER (a folder holding vrmlData/, as the viewer's
-working folder; default: the current folder) as files that other programs
+const char* const description = R"(Writes the dataset of FOLDER (a folder holding vrmlData/, as the viewer's
+working folder, or a pexora.toml that names its models; or the path of a
+dataset file; default: the current folder) as files that other programs
 read.
 
 --glb FILE.glb  a binary glTF 2.0 model: one node, mesh and material per
-                model, named as the viewer's pointer names them (C1 ... E4,
-                B1 ... B4, DE, GA, BE, deprived, control), in the viewer's
-                colours and the opacities of display mode --mode; positions
-                in um under a root node that scales them to metres (glTF's
-                unit); each model's volume, area and centroid in its node's
-                extras.
+                model, context models too, named as the viewer's pointer
+                names them (C1 ... E4, B1 ... B4, DE, GA, BE, deprived,
+                control in the reference layout; as the dataset file names
+                them), in the viewer's colours and the opacities of display
+                mode --mode; positions in um under a root node that scales
+                them to metres (glTF's unit); the volume, area and centroid
+                of each measured model in its node's extras.
 --movie FILE.mp4  a movie (H.264 in MP4) of the scene in display mode
                 --mode, turning once around the field's vertical axis from
                 the viewer's start camera, as a seamless loop: --seconds
@@ -57,7 +60,8 @@ file, and so does an interrupted movie.
 Exit status: 0 when every file was read and every output written, 1 when
 some model could not be read (it is left out, the reason on standard error)
 or an output could not be written, 2 for wrong options, 3 for a FOLDER that
-does not exist or holds no vrmlData/.)";
+does not exist or holds no vrmlData/, or a dataset file with a fault (its
+one line on standard error, nothing written).)";
 
 // Writes the bytes to `target` through a temporary file beside it.
 bool writeWhole(const fs::path& target, const std::string& bytes)
@@ -181,7 +185,8 @@ int main(int argc, char* argv[])
   std::string glb;
   std::string page;
   int mode = 3;
-  app.add_option("FOLDER", folder, "the folder that holds vrmlData/ (default: the current folder)");
+  app.add_option("FOLDER", folder,
+    "the folder that holds vrmlData/ or pexora.toml, or a dataset file (default: the current folder)");
   app.add_option("--page", page, "write a web page of the scene to this file");
   app.add_option("--glb", glb, "write a binary glTF model of the scene to this file");
   pexora::MovieRequest movie;
