@@ -10,6 +10,7 @@
 #include <vtkBase64Utilities.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -157,6 +158,22 @@ PageCamera startPageCamera()
   return camera;
 }
 
+PageCamera framingPageCamera(const std::array<double, 6>& bounds)
+{
+  PageCamera camera = startPageCamera();
+  double diagonal = 0;
+  for (int axis = 0; axis < 3; ++axis)
+  {
+    camera.focalPoint[axis] = (bounds[2 * axis] + bounds[2 * axis + 1]) / 2;
+    const double extent = bounds[2 * axis + 1] - bounds[2 * axis];
+    diagonal += extent * extent;
+  }
+  const double radius = (diagonal > 0 ? std::sqrt(diagonal) : 1.0) / 2;
+  const double distance = radius / std::sin(camera.viewAngle * M_PI / 360);
+  camera.position = { camera.focalPoint[0] + distance, camera.focalPoint[1], camera.focalPoint[2] };
+  return camera;
+}
+
 std::string pageStateJson(const PageState& state)
 {
   Json::Value json;
@@ -227,7 +244,7 @@ std::string pageStateJson(const PageState& state)
   json["axes"]["origin"] = vector3(axesOrigin);
   json["axes"]["length"] = axesLength;
   json["camera"] = cameraJson(state.camera);
-  json["startCamera"] = cameraJson(startPageCamera());
+  json["startCamera"] = cameraJson(state.startCamera);
   json["view"] = state.topView ? "top" : "start";
   json["panel"] = panelName(state.panel);
   json["credit"] = creditText;

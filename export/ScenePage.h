@@ -25,6 +25,12 @@ struct PageCamera
 // The viewer's camera at the start.
 PageCamera startPageCamera();
 
+// A start camera for a dataset not in the reference layout: from the
+// reference camera's side (+x, z up) at the distance that frames the
+// models' bounds (xmin xmax ymin ymax zmin zmax), as VTK's ResetCamera
+// frames them.
+PageCamera framingPageCamera(const std::array<double, 6>& bounds);
+
 enum class PagePanel
 {
   None,
@@ -44,6 +50,7 @@ struct PageState
   std::string dataset;             // the dataset folder's name, shown as text
   int mode = 0;                    // the display mode shown
   PageCamera camera = startPageCamera();
+  PageCamera startCamera = startPageCamera(); // where "back to the start" goes
   bool topView = false;
   PagePanel panel = PagePanel::None;
   std::string figures;             // the figures panel's text

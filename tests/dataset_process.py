@@ -208,6 +208,11 @@ def case_context_export(unused, export):
         check(all(abs(a - b) < 1e-6 for a, b in zip(pia["color"], [160 / 255, 160 / 255, 1], strict=True))
               and abs(pia["opacity"] - 0.3) < 1e-6, f"pia {pia}")
         check(state["labels"] == [], "the reference layout's labels on a lab's dataset")
+        # The start camera looks at the middle of the models (pia's x and z, the barrels' and pia's y).
+        focus = state["startCamera"]["focalPoint"]
+        check(all(abs(a - b) < 1e-3 for a, b in zip(focus, [400, 100, 225], strict=True))
+              and state["camera"] == state["startCamera"],
+              f"cameras {state['camera']}, {state['startCamera']}")
         check([node["name"] for node in glb_json(glb)["nodes"]] == ["mouse-7"] + names, "the page's model")
         check(not leftovers(parent), f"temporary files left: {leftovers(parent)}")
 

@@ -15,8 +15,10 @@
 #include "WholeFile.h"
 
 #include <CLI/CLI.hpp>
+#include <vtkBoundingBox.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -107,6 +109,29 @@ bool hasFaces(vtkPolyData* geometry)
   return geometry && geometry->GetNumberOfPolys() > 0;
 }
 
+// Of every model with faces, drawn raises included.
+std::array<double, 6> boundsOf(const Dataset& dataset, const DatasetModels& models)
+{
+  vtkBoundingBox box;
+  for (std::size_t m = 0; m < models.geometry.size(); ++m)
+  {
+    if (hasFaces(models.geometry[m]))
+    {
+      double bounds[6];
+      models.geometry[m]->GetBounds(bounds);
+      bounds[4] += dataset.models[m].drawnRaise;
+      bounds[5] += dataset.models[m].drawnRaise;
+      box.AddBounds(bounds);
+    }
+  }
+  std::array<double, 6> bounds{};
+  if (box.IsValid())
+  {
+    box.GetBounds(bounds.data());
+  }
+  return bounds;
+}
+
 // The page opens as the viewer starts: the start camera, no panel.
 PageState pageState(const DatasetArgument& argument, int mode, const DatasetModels& models,
   const measure::DatasetFigures& figures)
@@ -116,6 +141,12 @@ PageState pageState(const DatasetArgument& argument, int mode, const DatasetMode
   state.mode = mode;
   state.figures = figuresText(figures);
   state.layout = *argument.dataset;
+  // A dataset file's models lie wherever its lab put them.
+  if (!argument.dataset->datasetFile.empty())
+  {
+    state.startCamera = framingPageCamera(boundsOf(*argument.dataset, models));
+    state.camera = state.startCamera;
+  }
   const std::vector<std::string> paths = modelPaths(".", *argument.dataset);
   for (std::size_t m = 0; m < models.geometry.size(); ++m)
   {
