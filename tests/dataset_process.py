@@ -150,6 +150,20 @@ def case_two_layouts(measure, unused):
         check(merged.returncode == 0 and merged.stdout == done.stdout, f"merged: {merged.returncode} {merged.stderr!r}")
 
 
+def case_list(measure, unused):
+    """--list finds the folders that hold a dataset file beside those that
+    hold vrmlData/, and a job measures each line it prints."""
+    with tempfile.TemporaryDirectory() as parent:
+        fixture_folder(parent, "lab/rat-1")
+        lab_dataset(parent, "lab/mouse-2")
+        lab_dataset(parent, "lab/other", file_name="other-name.toml")
+        done = run_measure(measure, ["--list", "lab"], parent)
+        check(done.returncode == 0 and done.stdout == "lab/mouse-2\nlab/rat-1\n", f"listed {done.stdout!r}")
+        for folder in done.stdout.split():
+            measured = run_measure(measure, [folder], parent)
+            check(measured.returncode == 0 and measured.stderr == "", f"{folder}: {measured.stderr!r}")
+
+
 # A dataset file's text, and the start of the one line on standard error
 # after the file's path.
 BAD_FILES = {
@@ -218,6 +232,7 @@ def case_context_export(unused, export):
 
 
 CASES = {"lab_table": case_lab_table, "missing_volumes": case_missing_volumes, "two_layouts": case_two_layouts,
+         "list": case_list,
          "bad_dataset_file": case_bad_dataset_file, "context_export": case_context_export}
 
 if __name__ == "__main__":
