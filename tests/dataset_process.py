@@ -30,10 +30,10 @@ LAB_MODELS = {
 
 
 def lab_dataset(parent, name, roles=("control", "deprived", "context"), barrels=LAB_BARRELS, labels=True,
-                file_name="pexora.toml"):
+                file_name="pexora.toml", units="mm"):
     """A dataset folder whose dataset file names VRML boxes; returns the dataset file's path."""
     folder = os.path.join(parent, name)
-    lines = ["format = 1", 'units = "mm"']
+    lines = ["format = 1", f'units = "{units}"']
     if labels:
         lines += ['animal = "mouse 7, left"', 'group = "C row trimmed"']
     models = [(barrel, "barrel", f"meshes/{barrel}.wrl", ((x, 0, 0), (x + 0.2, 0.2, 0.2)))
@@ -125,6 +125,20 @@ def case_missing_volumes(measure, unused):
             check("dataset" not in subjects(rows, "mouse"), "label rows without labels")
             check(value(rows, "mouse", "control", "volume") == "NA", f"{roles}: the control's volume")
             near(value(rows, "mouse", "alpha", "volume"), 200 ** 3, f"{roles}: alpha's volume")
+
+
+def case_units_warning(measure, export):
+    """Barrels whose size says the units are wrong (millimetres read as um):
+    one line each, naming the file, from either tool; measured all the same."""
+    with tempfile.TemporaryDirectory() as parent:
+        lab_dataset(parent, "mouse", units="um")
+        runs = [(run_measure, measure, [], "Measuring"), (run_export, export, ["--glb", "out.glb"], "Exporting")]
+        for run, tool, arguments, doing in runs:
+            done = run(tool, ["mouse"] + arguments, parent)
+            expected = [f"{doing} mouse/meshes/{barrel}.wrl: 0.2 um across: is `units` right?"
+                        for barrel, _ in LAB_BARRELS]
+            check(done.returncode == 0 and done.stderr.splitlines() == expected,
+                  f"{doing}: status {done.returncode}, stderr {done.stderr!r}")
 
 
 def case_two_layouts(measure, unused):
@@ -232,7 +246,7 @@ def case_context_export(unused, export):
 
 
 CASES = {"lab_table": case_lab_table, "missing_volumes": case_missing_volumes, "two_layouts": case_two_layouts,
-         "list": case_list,
+         "list": case_list, "units_warning": case_units_warning,
          "bad_dataset_file": case_bad_dataset_file, "context_export": case_context_export}
 
 if __name__ == "__main__":

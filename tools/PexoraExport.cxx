@@ -1,8 +1,7 @@
 // PexoraExport: a dataset (a folder or its dataset file) as files for people
-// without Pexora:
-// a web page (--page) and a binary glTF model (--glb). The models are read as
-// the viewer reads them; problems go to standard error, one line each,
-// naming the file.
+// without Pexora: a web page (--page), a binary glTF model (--glb) and a
+// movie (--movie). The models are read as the viewer reads them; problems go
+// to standard error, one line each, naming the file.
 #include "DatasetArgument.h"
 #include "DatasetFolder.h"
 #include "DatasetModels.h"
