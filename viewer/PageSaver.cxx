@@ -2,7 +2,6 @@
 
 #include "BackgroundPriority.h"
 #include "DisplayModeTable.h"
-#include "ModelTable.h"
 #include "PictureFile.h"
 #include "SceneModel.h"
 #include "ScenePage.h"
@@ -33,19 +32,29 @@ vtkPolyData* geometryOf(vtkActor* model)
   return model->GetMapper() ? vtkPolyData::SafeDownCast(model->GetMapper()->GetInput()) : nullptr;
 }
 
-// The table's, not the properties': a barrel map swaps the volumes' away.
-float opacityIn(int mode, std::size_t m)
+// The dataset's and the mode's, not the properties': a barrel map swaps the
+// volumes' away.
+float opacityIn(int mode, const DatasetModel& model)
 {
   const DisplayMode& shown = displayModes.at(static_cast<std::size_t>(mode));
-  if (m == controlIndex)
+  if (model.role == DatasetRole::Control)
   {
     return static_cast<float>(shown.controlOpacity);
   }
-  if (m == deprivedIndex)
+  if (model.role == DatasetRole::Deprived)
   {
     return static_cast<float>(shown.deprivedOpacity);
   }
-  return modelTable[m].opacity;
+  return model.opacity;
+}
+
+// A model as the page's model takes it, its texts the dataset's.
+Model pageRow(const DatasetModel& model)
+{
+  const bool volume = model.role == DatasetRole::Control || model.role == DatasetRole::Deprived;
+  return { model.name.c_str(), model.row, model.arc, volume ? ModelRole::Volume : ModelRole::Barrel,
+    model.file.c_str(), { model.colour.red, model.colour.green, model.colour.blue }, model.opacity,
+    model.drawnRaise };
 }
 
 PagePanel pagePanel(OpenPanel panel)
@@ -125,10 +134,16 @@ void report(const PageSaver::Writing& writing)
 }
 }
 
-void PageSaver::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
+void PageSaver::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer, const Dataset& dataset,
   const std::vector<vtkSmartPointer<vtkActor>>& models, const std::vector<std::string>& files,
   ViewStateSource view, vtkTextActor* figures)
 {
+  this->Data = dataset;
+  this->Rows.clear();
+  for (const DatasetModel& model : this->Data.models)
+  {
+    this->Rows.push_back(pageRow(model));
+  }
   this->Renderer = renderer;
   this->Models.assign(models.begin(), models.end());
   this->Files = files;
@@ -226,7 +241,8 @@ PageSaver::Job PageSaver::job() const
       state.missing.push_back({ this->Files[m], "it gave nothing to show" });
     }
     job.geometries.emplace_back(shown ? geometry : nullptr);
-    job.exported.push_back({ &modelTable[m], shown ? geometry : nullptr, opacityIn(state.mode, m), nullptr });
+    job.exported.push_back(
+      { &this->Rows[m], shown ? geometry : nullptr, opacityIn(state.mode, this->Data.models[m]), nullptr });
   }
   return job;
 }

@@ -1,6 +1,8 @@
 #ifndef PEXORA_PAGE_SAVER_H
 #define PEXORA_PAGE_SAVER_H
 
+#include "Dataset.h"
+#include "ModelTable.h"
 #include "ViewState.h"
 
 #include <vtkCommand.h>
@@ -29,10 +31,10 @@ class PageSaver : public vtkCommand
 public:
   static PageSaver* New() { return new PageSaver; }
   ~PageSaver() override;
-  // The models and their files are the scene's, in table order; the
-  // figures are the figures panel's text. Desk answers x with
+  // The models and their files are the scene's, in the dataset's order;
+  // the figures are the figures panel's text. Desk answers x with
   // startSaving().
-  void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
+  void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer, const Dataset& dataset,
     const std::vector<vtkSmartPointer<vtkActor>>& models, const std::vector<std::string>& files,
     ViewStateSource view, vtkTextActor* figures);
   // Looks for the pages written.
@@ -58,6 +60,10 @@ private:
   int Timer = 0;
   vtkRenderer* Renderer = nullptr; // not owned: the scene holds these
   std::vector<vtkActor*> Models;
+  // The dataset's models as the page's model takes them; their texts are
+  // the dataset's, kept here.
+  Dataset Data;
+  std::vector<Model> Rows;
   std::vector<std::string> Files;
   ViewStateSource Shown;
   vtkTextActor* Figures = nullptr;
