@@ -24,4 +24,19 @@ std::vector<std::string> modelPaths(const std::string& folder)
   }
   return paths;
 }
+
+std::string modelPath(const std::string& folder, const DatasetModel& model)
+{
+  return (std::filesystem::path(folder) / model.file).lexically_normal().string();
+}
+
+std::vector<std::string> modelPaths(const std::string& folder, const Dataset& dataset)
+{
+  std::vector<std::string> paths;
+  for (const DatasetModel& model : dataset.models)
+  {
+    paths.push_back(modelPath(folder, model));
+  }
+  return paths;
+}
 }

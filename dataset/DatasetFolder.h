@@ -5,6 +5,7 @@
 // model folder, vrmlData/. The viewer and PexoraMeasure find them the same
 // way.
 
+#include "Dataset.h"
 #include "ModelTable.h"
 
 #include <filesystem>
@@ -25,6 +26,14 @@ std::string modelPath(const std::string& folder, const Model& model);
 
 // Every model's file, in table order; by default in the working folder.
 std::vector<std::string> modelPaths(const std::string& folder = ".");
+
+// A dataset's model file as the programs name it on the console: the
+// folder joined with the model's file, lexically normal ("." gives the
+// file alone). The built-in dataset's paths are the ones above.
+std::string modelPath(const std::string& folder, const DatasetModel& model);
+
+// Every model's file, in the dataset's order.
+std::vector<std::string> modelPaths(const std::string& folder, const Dataset& dataset);
 }
 
 #endif

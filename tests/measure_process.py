@@ -11,8 +11,9 @@ import os
 import subprocess
 import sys
 import tempfile
+import tomllib
 
-from process_support import check
+from process_support import MODEL_FILES, check
 
 BARRELS = "C1 C2 C3 C4 D1 D2 D3 D4 E1 E2 E3 E4 B1 B2 B3 B4 DE GA BE".split()
 MODEL_FIGURES = {"volume": "um3", "area": "um2", "centroid_x": "um", "centroid_y": "um", "centroid_z": "um",
@@ -220,8 +221,45 @@ def case_help(tool, unused):
           f"a wrong option: status {wrong.returncode}, stdout {wrong.stdout!r}")
 
 
+def case_write_dataset_file(tool, unused):
+    """--write-dataset-file writes a starting pexora.toml that any TOML reader
+    takes, naming the reference layout's files; it never writes over one."""
+    with tempfile.TemporaryDirectory() as parent:
+        os.makedirs(os.path.join(parent, "animal"))
+        target = os.path.join(parent, "animal", "pexora.toml")
+        done = subprocess.run([tool, "--write-dataset-file", "animal/"], cwd=parent, capture_output=True,
+                              text=True, timeout=60)
+        check(done.returncode == 0, f"exit status {done.returncode}, stderr {done.stderr!r}")
+        check(done.stderr == "", f"stderr {done.stderr!r}")
+        check(done.stdout == "Wrote animal/pexora.toml: the reference layout's 21 models, to edit into your own\n",
+              f"stdout {done.stdout!r}")
+        with open(target, "rb") as written:
+            data = written.read()
+        dataset = tomllib.loads(data.decode())
+        check(dataset["format"] == 1 and dataset["units"] == "um", f"format and units {dataset}")
+        models = dataset["model"]
+        check([m["file"] for m in models] == MODEL_FILES,
+              f"files {[m['file'] for m in models]}")
+        check([m["name"] for m in models] == BARRELS + ["deprived", "control"], f"names {[m['name'] for m in models]}")
+        check([m["role"] for m in models] == ["barrel"] * 19 + ["deprived", "control"], "roles")
+        check(b"docs/data.md" in data, "the file does not say where its keys are described")
+        # A usage error gets CLI11's hint to --help on a line of its own.
+        refusals = [(["--write-dataset-file", "animal"], 2, 1, "Cannot write animal/pexora.toml: there is one already"),
+                    (["--write-dataset-file", "nowhere"], 3, 1, "Cannot write nowhere/pexora.toml: no such folder"),
+                    (["--write-dataset-file", "animal", "animal"], 2, 2, "--write-dataset-file takes no FOLDER")]
+        for arguments, status, line_count, start in refusals:
+            done = subprocess.run([tool] + arguments, cwd=parent, capture_output=True, text=True, timeout=60)
+            check(done.returncode == status, f"{arguments}: exit status {done.returncode}")
+            check(done.stdout == "", f"{arguments}: stdout {done.stdout!r}")
+            lines = done.stderr.splitlines()
+            check(len(lines) == line_count and lines[0].startswith(start), f"{arguments}: stderr {lines}")
+        with open(target, "rb") as kept:
+            check(kept.read() == data, "the dataset file was written over")
+        check(sorted(os.listdir(os.path.join(parent, "animal"))) == ["pexora.toml"], "a temporary was left")
+
+
 CASES = {"reference": case_reference, "fixtures": case_fixtures, "bad_files": case_bad_files, "help": case_help,
-         "expected_table": case_expected_table}
+         "expected_table": case_expected_table, "write_dataset_file": case_write_dataset_file}
 
 if __name__ == "__main__":
     CASES[sys.argv[1]](*[os.path.abspath(argument) for argument in sys.argv[2:]])

@@ -4,6 +4,7 @@
 // (worker processes, one-line reasons, the geometry cache); problems go to
 // standard error, one line each, naming the file.
 #include "DatasetBatch.h"
+#include "DatasetFileCommand.h"
 #include "DatasetFolder.h"
 #include "DatasetFolders.h"
 #include "DatasetModels.h"
@@ -144,6 +145,7 @@ int main(int argc, char* argv[])
   std::string listRoot;
   bool merge = false;
   bool noHeader = false;
+  std::string datasetFileFolder;
   app.add_option("FOLDER", arguments,
     "folders that hold vrmlData/ (default: the current folder); with --merge, the tables to merge");
   app.add_option("-j,--jobs", settings.jobs,
@@ -160,6 +162,10 @@ int main(int argc, char* argv[])
     "write one table from the given tables (one per dataset, from separate runs), in their order; "
     "refuses a table without this program's header and a dataset in two tables");
   app.add_flag("--no-cache", settings.noCache, "neither read nor write the geometry cache");
+  app.add_option("--write-dataset-file", datasetFileFolder,
+       "write FOLDER/pexora.toml, a commented dataset file naming the reference layout's models, to edit "
+       "into your own (see docs/data.md); never over an existing one (exit status 2)")
+    ->type_name("FOLDER");
   // Said by a batch to the run it starts for each dataset.
   app.add_flag("--no-header", noHeader)->group("");
   try
@@ -169,6 +175,10 @@ int main(int argc, char* argv[])
     {
       throw CLI::ExcludesError("--list takes neither FOLDER nor --merge", CLI::ExitCodes::ExcludesError);
     }
+    if (!datasetFileFolder.empty() && (merge || !listRoot.empty() || !arguments.empty() || !output.empty()))
+    {
+      throw CLI::ExcludesError("--write-dataset-file takes no FOLDER, --list, --merge or --output", CLI::ExitCodes::ExcludesError);
+    }
     if (merge && arguments.empty())
     {
       throw CLI::ValidationError("--merge", "needs the tables to merge");
@@ -177,6 +187,10 @@ int main(int argc, char* argv[])
   catch (const CLI::ParseError& error)
   {
     return app.exit(error) == 0 ? 0 : 2;
+  }
+  if (!datasetFileFolder.empty())
+  {
+    return writeStartingDatasetFile(datasetFileFolder);
   }
 
   cleanUpOnStopSignals();
