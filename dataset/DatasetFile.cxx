@@ -3,11 +3,14 @@
 #include "DatasetFileKeys.h"
 #include "DatasetFileValues.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 
 namespace pexora
 {
@@ -16,11 +19,6 @@ namespace
 namespace fs = std::filesystem;
 using datasetfile::fault;
 using datasetfile::FileFault;
-
-std::string inQuotes(const std::string& text)
-{
-  return "\"" + text + "\"";
-}
 
 // toml11's message is several lines: its first says what is wrong.
 std::string firstLine(const std::string& message)
@@ -44,7 +42,55 @@ double micrometresPerUnit(const toml::value& value)
       return spelling.micrometresPerUnit;
     }
   }
-  fault(value, "unknown units " + inQuotes(units) + ": " + unitNames);
+  fault(value, "unknown units " + tomlQuoted(units) + ": " + unitNames);
+}
+
+// toml11 parses nested arrays and inline tables by recursion: nesting
+// deep enough would overflow the stack. A dataset file nests two deep; the
+// text is scanned before parsing, outside strings and comments, and deep
+// nesting is refused. Throws the fault at the line where the limit is passed.
+void checkNesting(const std::string& text)
+{
+  constexpr int deepest = 64;
+  int depth = 0;
+  std::size_t line = 1;
+  for (std::size_t i = 0; i < text.size(); ++i)
+  {
+    const char c = text[i];
+    if (c == '#')
+    {
+      const std::size_t end = text.find('\n', i);
+      i = end == std::string::npos ? text.size() : end - 1;
+    }
+    else if (c == '"' || c == '\'')
+    {
+      // To the closing quote, or the line's end for an unclosed one-line
+      // string; three quotes for a multi-line string. Escapes in basic
+      // strings are stepped over.
+      const bool multiLine = text.compare(i, 3, std::string(3, c)) == 0;
+      const std::string quotes(multiLine ? 3 : 1, c);
+      std::size_t j = i + quotes.size();
+      while (j < text.size() && text.compare(j, quotes.size(), quotes) != 0 && (multiLine || text[j] != '\n'))
+      {
+        const std::size_t step = c == '"' && text[j] == '\\' && j + 1 < text.size() ? 2 : 1;
+        line += std::count(text.begin() + j, text.begin() + j + step, '\n');
+        j += step;
+      }
+      i = j < text.size() && text[j] == '\n' ? j - 1 : j + quotes.size() - 1;
+    }
+    else if (c == '\n')
+    {
+      ++line;
+    }
+    else if ((c == '[' || c == '{') && ++depth > deepest)
+    {
+      throw FileFault{ line, "nested more than " + std::to_string(deepest) + " deep" };
+    }
+    else if ((c == ']' || c == '}') && depth > 0)
+    {
+      --depth;
+    }
+  }
 }
 
 const toml::value& required(const toml::value& table, const char* key, const std::string& why)
@@ -69,8 +115,8 @@ void checkUnique(const toml::array& tables, const std::vector<DatasetModel>& mod
     const auto [name, newName] = names.emplace(models[m].name, line);
     if (!newName)
     {
-      throw FileFault{ line,
-        "two models named " + inQuotes(models[m].name) + " (the first on line " + std::to_string(name->second) + ")" };
+      throw FileFault{ line, "two models named " + tomlQuoted(models[m].name) + " (the first on line " +
+          std::to_string(name->second) + ")" };
     }
     if (models[m].role == DatasetRole::Control || models[m].role == DatasetRole::Deprived)
     {
@@ -133,7 +179,14 @@ DatasetRead readFile(const std::string& path, DatasetRead read)
   }
   try
   {
-    const toml::value file = toml::parse(in, path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+    {
+      throw FileFault{ 0, "cannot be read" };
+    }
+    checkNesting(text);
+    std::istringstream bytes(text);
+    const toml::value file = toml::parse(bytes, path);
     read.dataset = datasetFrom(file);
     read.dataset->datasetFile = path;
   }

@@ -2,9 +2,12 @@
 #define PEXORA_DATASET_FILE_KEYS_H
 
 // What the dataset file's reader and writer share: the spellings of the
-// roles with their defaults, and of the units.
+// roles with their defaults, and of the units, and text in quotes.
 
 #include "Dataset.h"
+
+#include <string>
+#include <string_view>
 
 namespace pexora
 {
@@ -42,6 +45,11 @@ constexpr UnitSpelling unitSpellings[] = {
 
 // "um", "mm", "m" or "nm".
 constexpr const char* unitNames = "\"um\", \"mm\", \"m\" or \"nm\"";
+
+// Text as a TOML string in double quotes, its quotes, backslashes and
+// control characters escaped: for the file, and for error messages, which
+// stay one line whatever the file's text holds.
+std::string tomlQuoted(std::string_view text);
 }
 
 #endif

@@ -40,8 +40,87 @@ constexpr const char* modelsComment = R"(
 # converted). Without colour and opacity a model takes its role's:
 )";
 
-// Text in a TOML basic string.
-std::string inQuotes(const std::string& text)
+const char* unitName(double micrometresPerUnit)
+{
+  for (const UnitSpelling& spelling : unitSpellings)
+  {
+    if (micrometresPerUnit == spelling.micrometresPerUnit)
+    {
+      return spelling.name;
+    }
+  }
+  return unitSpellings[0].name;
+}
+
+bool sameColour(const Colour& a, const Colour& b)
+{
+  return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+void writeTextKey(std::ostream& out, const char* key, const std::string& value)
+{
+  out << (value.empty() ? "# " : "") << key << " = " << tomlQuoted(value) << '\n';
+}
+
+void writeModel(std::ostream& out, const DatasetModel& model)
+{
+  const RoleSpelling& role = roleSpelling(model.role);
+  out << "\n[[model]]\n";
+  out << "name = " << tomlQuoted(model.name) << '\n';
+  out << "file = " << tomlQuoted(model.file) << '\n';
+  out << "role = " << tomlQuoted(role.name) << '\n';
+  if (!sameColour(model.colour, role.colour))
+  {
+    out << "colour = " << colourText(model.colour) << '\n';
+  }
+  if (model.opacity != role.opacity)
+  {
+    out << "opacity = " << floatText(model.opacity) << '\n';
+  }
+  if (model.offset != std::array<double, 3>{})
+  {
+    out << "offset = [" << floatText(model.offset[0]) << ", " << floatText(model.offset[1]) << ", "
+        << floatText(model.offset[2]) << "]\n";
+  }
+  // The place only where the name does not give it.
+  const std::optional<BarrelPlace> named = barrelPlace(model.name);
+  const BarrelPlace place = named ? *named : BarrelPlace{};
+  if (model.role == DatasetRole::Barrel && (place.row != model.row || place.arc != model.arc))
+  {
+    if (model.row != 0)
+    {
+      out << "row = " << tomlQuoted(std::string(1, model.row)) << '\n';
+    }
+    if (model.arc != 0)
+    {
+      out << "arc = " << model.arc << '\n';
+    }
+  }
+}
+}
+
+std::string datasetFileText(const Dataset& dataset)
+{
+  std::ostringstream out;
+  out << header;
+  out << "units = " << tomlQuoted(unitName(dataset.micrometresPerUnit)) << '\n';
+  out << "# Shown in the window's title and the legend, and written by PexoraMeasure.\n";
+  writeTextKey(out, "animal", dataset.animal);
+  writeTextKey(out, "group", dataset.group);
+  out << modelsComment;
+  for (const RoleSpelling& role : roleSpellings)
+  {
+    out << "#   " << role.name << std::string(10 - std::string(role.name).size(), ' ')
+        << "colour = " << colourText(role.colour) << ", opacity = " << floatText(role.opacity) << '\n';
+  }
+  for (const DatasetModel& model : dataset.models)
+  {
+    writeModel(out, model);
+  }
+  return out.str();
+}
+
+std::string tomlQuoted(std::string_view text)
 {
   std::string out = "\"";
   for (const char c : text)
@@ -63,85 +142,5 @@ std::string inQuotes(const std::string& text)
     }
   }
   return out + "\"";
-}
-
-const char* unitName(double micrometresPerUnit)
-{
-  for (const UnitSpelling& spelling : unitSpellings)
-  {
-    if (micrometresPerUnit == spelling.micrometresPerUnit)
-    {
-      return spelling.name;
-    }
-  }
-  return unitSpellings[0].name;
-}
-
-bool sameColour(const Colour& a, const Colour& b)
-{
-  return a.red == b.red && a.green == b.green && a.blue == b.blue;
-}
-
-void writeTextKey(std::ostream& out, const char* key, const std::string& value)
-{
-  out << (value.empty() ? "# " : "") << key << " = " << inQuotes(value) << '\n';
-}
-
-void writeModel(std::ostream& out, const DatasetModel& model)
-{
-  const RoleSpelling& role = roleSpelling(model.role);
-  out << "\n[[model]]\n";
-  out << "name = " << inQuotes(model.name) << '\n';
-  out << "file = " << inQuotes(model.file) << '\n';
-  out << "role = " << inQuotes(role.name) << '\n';
-  if (!sameColour(model.colour, role.colour))
-  {
-    out << "colour = " << colourText(model.colour) << '\n';
-  }
-  if (model.opacity != role.opacity)
-  {
-    out << "opacity = " << floatText(model.opacity) << '\n';
-  }
-  if (model.offset != std::array<double, 3>{})
-  {
-    out << "offset = [" << floatText(model.offset[0]) << ", " << floatText(model.offset[1]) << ", "
-        << floatText(model.offset[2]) << "]\n";
-  }
-  // The place only where the name does not give it.
-  const std::optional<BarrelPlace> named = barrelPlace(model.name);
-  const BarrelPlace place = named ? *named : BarrelPlace{};
-  if (model.role == DatasetRole::Barrel && (place.row != model.row || place.arc != model.arc))
-  {
-    if (model.row != 0)
-    {
-      out << "row = " << inQuotes(std::string(1, model.row)) << '\n';
-    }
-    if (model.arc != 0)
-    {
-      out << "arc = " << model.arc << '\n';
-    }
-  }
-}
-}
-
-std::string datasetFileText(const Dataset& dataset)
-{
-  std::ostringstream out;
-  out << header;
-  out << "units = " << inQuotes(unitName(dataset.micrometresPerUnit)) << '\n';
-  out << "# Shown in the window's title and the legend, and written by PexoraMeasure.\n";
-  writeTextKey(out, "animal", dataset.animal);
-  writeTextKey(out, "group", dataset.group);
-  out << modelsComment;
-  for (const RoleSpelling& role : roleSpellings)
-  {
-    out << "#   " << role.name << std::string(10 - std::string(role.name).size(), ' ')
-        << "colour = " << colourText(role.colour) << ", opacity = " << floatText(role.opacity) << '\n';
-  }
-  for (const DatasetModel& model : dataset.models)
-  {
-    writeModel(out, model);
-  }
-  return out.str();
 }
 }

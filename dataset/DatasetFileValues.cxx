@@ -4,6 +4,7 @@
 #include "DatasetColour.h"
 #include "DatasetFileKeys.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -29,11 +30,6 @@ namespace
 {
 namespace fs = std::filesystem;
 
-std::string inQuotes(const std::string& text)
-{
-  return "\"" + text + "\"";
-}
-
 // Relative to the dataset's folder and inside it, so that the folder can
 // be moved and shared whole.
 std::string modelFile(const toml::value& value)
@@ -46,16 +42,16 @@ std::string modelFile(const toml::value& value)
   }
   if (path.has_root_path())
   {
-    fault(value, "file " + inQuotes(written) + " is absolute: give it relative to the dataset file's folder");
+    fault(value, "file " + tomlQuoted(written) + " is absolute: give it relative to the dataset file's folder");
   }
   const fs::path normal = path.lexically_normal();
   if (normal.begin() != normal.end() && *normal.begin() == "..")
   {
-    fault(value, "file " + inQuotes(written) + " leaves the dataset file's folder: the folder must hold its files");
+    fault(value, "file " + tomlQuoted(written) + " leaves the dataset file's folder: the folder must hold its files");
   }
   if (!normal.has_filename() || normal == ".")
   {
-    fault(value, "file " + inQuotes(written) + " names a folder, not a file");
+    fault(value, "file " + tomlQuoted(written) + " names a folder, not a file");
   }
   return normal.generic_string();
 }
@@ -70,7 +66,7 @@ DatasetRole role(const toml::value& value)
       return spelling.role;
     }
   }
-  fault(value, "unknown role " + inQuotes(name) + ": barrel, control, deprived or context");
+  fault(value, "unknown role " + tomlQuoted(name) + ": barrel, control, deprived or context");
 }
 
 float fraction(const toml::value& value, const char* key)
@@ -124,12 +120,12 @@ std::array<double, 3> offset(const toml::value& value)
 char row(const toml::value& value)
 {
   const std::string letter = text(value, "row");
-  if (letter.size() != 1 || std::toupper(static_cast<unsigned char>(letter[0])) < 'A' ||
-    std::toupper(static_cast<unsigned char>(letter[0])) > 'E')
+  const char upper = letter.size() == 1 ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0]))) : 0;
+  if (upper < 'A' || upper > 'E')
   {
     fault(value, "row must be one of \"A\" to \"E\"");
   }
-  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter[0])));
+  return upper;
 }
 
 int arc(const toml::value& value)
@@ -188,7 +184,7 @@ void checkKeys(const toml::value& table, std::initializer_list<const char*> know
     {
       list += (list.empty() ? "" : ", ") + std::string(name);
     }
-    fault(*first, "unknown key " + inQuotes(firstKey) + where + " (known: " + list + ")");
+    fault(*first, "unknown key " + tomlQuoted(firstKey) + where + " (known: " + list + ")");
   }
 }
 

@@ -8,6 +8,8 @@
 
 #include <json/json.h>
 #include <vtkBase64Utilities.h>
+#include <vtkBoundingBox.h>
+#include <vtkPolyData.h>
 #include <zlib.h>
 
 #include <cmath>
@@ -172,6 +174,28 @@ PageCamera framingPageCamera(const std::array<double, 6>& bounds)
   const double distance = radius / std::sin(camera.viewAngle * M_PI / 360);
   camera.position = { camera.focalPoint[0] + distance, camera.focalPoint[1], camera.focalPoint[2] };
   return camera;
+}
+
+PageCamera framingPageCamera(const std::vector<ExportedModel>& models)
+{
+  vtkBoundingBox box;
+  for (const ExportedModel& model : models)
+  {
+    if (model.geometry && model.geometry->GetNumberOfPolys() > 0)
+    {
+      double bounds[6];
+      model.geometry->GetBounds(bounds);
+      bounds[4] += model.model->drawnRaise;
+      bounds[5] += model.model->drawnRaise;
+      box.AddBounds(bounds);
+    }
+  }
+  std::array<double, 6> bounds{};
+  if (box.IsValid())
+  {
+    box.GetBounds(bounds.data());
+  }
+  return framingPageCamera(bounds);
 }
 
 std::string pageStateJson(const PageState& state)

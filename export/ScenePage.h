@@ -7,6 +7,7 @@
 // request of any kind, so it opens from a file with no network.
 
 #include "Dataset.h"
+#include "SceneModel.h"
 
 #include <array>
 #include <string>
@@ -30,6 +31,8 @@ PageCamera startPageCamera();
 // models' bounds (xmin xmax ymin ymax zmin zmax), as VTK's ResetCamera
 // frames them.
 PageCamera framingPageCamera(const std::array<double, 6>& bounds);
+// The same for the models with faces, drawn raises included.
+PageCamera framingPageCamera(const std::vector<ExportedModel>& models);
 
 enum class PagePanel
 {

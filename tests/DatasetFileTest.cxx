@@ -343,6 +343,7 @@ constexpr BadCase badCases[] = {
   { TOP BARREL_C2 "color = \"#ff0000\"\n",
     ":7: unknown key \"color\" in a model (known: name, file, role, colour, opacity, offset, row, arc)" },
   { TOP MODEL("C2", "a.obj", "column"), ":6: unknown role \"column\": barrel, control, deprived or context" },
+  { TOP MODEL("C2", "a.obj", "bar\\nrel"), ":6: unknown role \"bar\\u000arel\": barrel, control, deprived or context" },
   { TOP MODEL("C2", "/data/a.obj", "barrel"),
     ":5: file \"/data/a.obj\" is absolute: give it relative to the dataset file's folder" },
   { TOP MODEL("C2", "../a.obj", "barrel"),
@@ -371,6 +372,22 @@ constexpr BadCase badCases[] = {
 #undef TOP
 #undef BARREL_C2
 #undef MODEL
+
+// Nesting that would overflow the parser's stack is refused before parsing;
+// brackets in strings and comments do not count.
+TEST(DatasetFile, DeepNestingIsRefused)
+{
+  pexora::test::ScratchFolder scratch;
+  const std::string brackets(100, '[');
+  writeFile("text/pexora.toml",
+    "format = 1\nunits = \"um\"\n# " + brackets + "\nanimal = '''\n" + brackets + "'''\ngroup = \"\\\"" + brackets +
+      "\"\n[[model]]\nname = '" + brackets + "'\nfile = \"a.obj\"\nrole = \"barrel\"\n");
+  const pexora::DatasetRead read = pexora::readDataset("text");
+  ASSERT_TRUE(read.dataset) << read.error;
+  EXPECT_EQ(read.dataset->group, "\"" + brackets);
+  writeFile("deep/pexora.toml", "format = 1\nunits = \"um\"\nanimal = " + std::string(100000, '[') + "\n");
+  EXPECT_EQ(pexora::readDataset("deep").error, "deep/pexora.toml:3: nested more than 64 deep");
+}
 
 TEST(DatasetFile, BadFilesGiveOneErrorLine)
 {

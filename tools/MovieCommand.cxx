@@ -66,7 +66,7 @@ Scene buildQuietScene()
 {
   std::ostringstream unused;
   std::streambuf* console = std::cout.rdbuf(unused.rdbuf());
-  Scene scene = buildScene();
+  Scene scene = buildScene(builtInDataset(), ".");
   std::cout.rdbuf(console);
   return scene;
 }
