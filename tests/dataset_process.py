@@ -7,6 +7,7 @@ Usage: dataset_process.py CASE PEXORA_MEASURE PEXORA_EXPORT
 import csv
 import io
 import os
+import subprocess
 import sys
 import tempfile
 
@@ -14,7 +15,7 @@ from export_process import glb_json, leftovers, model_json, page_parts
 from export_process import run as run_export
 from measure_process import box, fixture_folder
 from measure_process import run as run_measure
-from process_support import check
+from process_support import check, program_environment
 
 HEADER = ["dataset", "subject", "figure", "value", "unit"]
 
@@ -245,9 +246,23 @@ def case_context_export(unused, export):
         check(not leftovers(parent), f"temporary files left: {leftovers(parent)}")
 
 
+def case_movie(unused, export):
+    """A movie of a dataset file given by its path: its models, read from
+    the file's folder (needs ffmpeg and an X display, as the movie tests)."""
+    with tempfile.TemporaryDirectory() as parent:
+        lab_dataset(parent, "lab", file_name="mouse-9.toml")
+        env = dict(program_environment(), XDG_CACHE_HOME=os.path.join(parent, "cache"))
+        done = subprocess.run([export, "lab/mouse-9.toml", "--movie", "out.mp4", "--seconds", "0.25", "--fps", "4",
+                               "--size", "64"], cwd=parent, capture_output=True, text=True, env=env, timeout=300)
+        check(done.returncode == 0 and done.stdout == "Saved movie:out.mp4\n" and done.stderr == "",
+              f"status {done.returncode}, stdout {done.stdout!r}, stderr {done.stderr!r}")
+        check(os.path.getsize(os.path.join(parent, "out.mp4")) > 0, "an empty movie")
+
+
 CASES = {"lab_table": case_lab_table, "missing_volumes": case_missing_volumes, "two_layouts": case_two_layouts,
          "list": case_list, "units_warning": case_units_warning,
-         "bad_dataset_file": case_bad_dataset_file, "context_export": case_context_export}
+         "bad_dataset_file": case_bad_dataset_file, "context_export": case_context_export,
+         "movie": case_movie}
 
 if __name__ == "__main__":
     CASES[sys.argv[1]](*[os.path.abspath(argument) for argument in sys.argv[2:]])

@@ -14,10 +14,8 @@
 #include "WholeFile.h"
 
 #include <CLI/CLI.hpp>
-#include <vtkBoundingBox.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -108,32 +106,9 @@ bool hasFaces(vtkPolyData* geometry)
   return geometry && geometry->GetNumberOfPolys() > 0;
 }
 
-// Of every model with faces, drawn raises included.
-std::array<double, 6> boundsOf(const Dataset& dataset, const DatasetModels& models)
-{
-  vtkBoundingBox box;
-  for (std::size_t m = 0; m < models.geometry.size(); ++m)
-  {
-    if (hasFaces(models.geometry[m]))
-    {
-      double bounds[6];
-      models.geometry[m]->GetBounds(bounds);
-      bounds[4] += dataset.models[m].drawnRaise;
-      bounds[5] += dataset.models[m].drawnRaise;
-      box.AddBounds(bounds);
-    }
-  }
-  std::array<double, 6> bounds{};
-  if (box.IsValid())
-  {
-    box.GetBounds(bounds.data());
-  }
-  return bounds;
-}
-
 // The page opens as the viewer starts: the start camera, no panel.
 PageState pageState(const DatasetArgument& argument, int mode, const DatasetModels& models,
-  const measure::DatasetFigures& figures)
+  const measure::DatasetFigures& figures, const std::vector<ExportedModel>& exported)
 {
   PageState state;
   state.dataset = argument.name;
@@ -143,7 +118,7 @@ PageState pageState(const DatasetArgument& argument, int mode, const DatasetMode
   // A dataset file's models lie wherever its lab put them.
   if (!argument.dataset->datasetFile.empty())
   {
-    state.startCamera = framingPageCamera(boundsOf(*argument.dataset, models));
+    state.startCamera = framingPageCamera(exported);
     state.camera = state.startCamera;
   }
   const std::vector<std::string> paths = modelPaths(".", *argument.dataset);
@@ -250,7 +225,7 @@ int main(int argc, char* argv[])
   int status = 0;
   if (!movie.file.empty())
   {
-    status = pexora::writeMovie(argument.folder, movie, mode);
+    status = pexora::writeMovie(argument.folder, dataset, movie, mode);
     if (glb.empty() && page.empty())
     {
       return status;
@@ -271,7 +246,7 @@ int main(int argc, char* argv[])
   {
     const std::string quantized = sceneModelGlb(argument.name, exported, GlbPositions::Quantized);
     const std::string bytes =
-      quantized.empty() ? std::string() : scenePage(pageState(argument, mode, models, figures), quantized);
+      quantized.empty() ? std::string() : scenePage(pageState(argument, mode, models, figures, exported), quantized);
     written = writeOutput(page, "page", bytes, folder) && written;
   }
   return std::max(status, written && models.allRead ? 0 : 1);

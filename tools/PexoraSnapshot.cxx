@@ -190,7 +190,7 @@ int main(int argc, char* argv[])
 
   const std::filesystem::path shares = folder / "shares.png";
   if (!pexora::writeSharesChart(
-        scene.desk->figures.figuresShown(), pexora::builtInDataset(), size, size * 5 / 8, shares.string()))
+        scene.desk->figures.figuresShown(), scene.dataset, size, size * 5 / 8, shares.string()))
   {
     std::cerr << "PexoraSnapshot: cannot write " << shares.string() << std::endl;
     return 1;
