@@ -207,10 +207,11 @@ std::string pageStateJson(const PageState& state)
   // script finds among the models.
   const std::optional<std::size_t> control = roleIndex(state.layout, DatasetRole::Control);
   const std::optional<std::size_t> deprived = roleIndex(state.layout, DatasetRole::Deprived);
-  for (const DisplayMode& mode : displayModes)
+  for (std::size_t m = 0; m < displayModes.size(); ++m)
   {
+    const DisplayMode& mode = displayModes[m];
     Json::Value entry;
-    entry["label"] = mode.label;
+    entry["label"] = m < state.modeLabels.size() ? state.modeLabels[m] : std::string(mode.label);
     if (deprived)
     {
       entry[state.layout.models[*deprived].name] = mode.deprivedOpacity;

@@ -59,6 +59,9 @@ struct PageState
   std::string figures;             // the figures panel's text
   // The models, in order: names, roles, places, colours.
   Dataset layout = builtInDataset();
+  // The display modes' labels as the viewer shows them (its volumes by
+  // their names); empty for the table's own.
+  std::vector<std::string> modeLabels;
   std::vector<bool> shown;         // per model of the layout: it has faces
   std::vector<MissingFile> missing;
 };

@@ -23,6 +23,7 @@ HEADER = ["dataset", "subject", "figure", "value", "unit"]
 # control spanning the first two columns and the gap between, the deprived
 # volume in SSp-bfd-C1's column, a pia surface for context above them all.
 LAB_BARRELS = [("SSp-bfd-C2", 0.3), ("SSp-bfd-C1", 0.0), ("alpha", 0.6)]
+LAB_NAMES = {"control": "GFP", "deprived": "trimmed", "context": "pia"}
 LAB_MODELS = {
     "control": ("volumes/control.wrl", ((0.1, 0.05, 0), (0.4, 0.15, 0.1))),
     "deprived": ("volumes/deprived.wrl", ((0.05, 0.05, 0.05), (0.15, 0.15, 0.25))),
@@ -39,7 +40,7 @@ def lab_dataset(parent, name, roles=("control", "deprived", "context"), barrels=
         lines += ['animal = "mouse 7, left"', 'group = "C row trimmed"']
     models = [(barrel, "barrel", f"meshes/{barrel}.wrl", ((x, 0, 0), (x + 0.2, 0.2, 0.2)))
               for barrel, x in barrels]
-    models += [("pia" if role == "context" else role, role, *LAB_MODELS[role]) for role in roles]
+    models += [(LAB_NAMES[role], role, *LAB_MODELS[role]) for role in roles]
     for model, role, path, (low, high) in models:
         os.makedirs(os.path.dirname(os.path.join(folder, path)), exist_ok=True)
         with open(os.path.join(folder, path), "w") as out:
@@ -217,7 +218,7 @@ def case_context_export(unused, export):
         lab_dataset(parent, "mouse-7")
         done = run_export(export, ["mouse-7", "--glb", "out.glb", "--page", "out.html"], parent)
         check(done.returncode == 0 and done.stderr == "", f"status {done.returncode}, stderr {done.stderr!r}")
-        names = ["SSp-bfd-C2", "SSp-bfd-C1", "alpha", "control", "deprived", "pia"]
+        names = ["SSp-bfd-C2", "SSp-bfd-C1", "alpha", "GFP", "trimmed", "pia"]
         model = model_json(os.path.join(parent, "out.glb"))
         check([node["name"] for node in model["nodes"]] == ["mouse-7"] + names, f"nodes {model['nodes']}")
         pia = model["nodes"][-1]
@@ -231,8 +232,11 @@ def case_context_export(unused, export):
         text, state, glb = page_parts(os.path.join(parent, "out.html"))
         check(state["dataset"] == "mouse-7", f"dataset {state['dataset']!r}")
         check([(m["name"], m["role"], m["shown"]) for m in state["models"]] ==
-              [(n, "barrel", True) for n in names[:3]] + [("control", "volume", True), ("deprived", "volume", True),
+              [(n, "barrel", True) for n in names[:3]] + [("GFP", "volume", True), ("trimmed", "volume", True),
                                                          ("pia", "context", True)], f"models {state['models']}")
+        # The modes set the volumes by their names, and their labels name them so.
+        check(state["modes"][3] == {"label": "3 GFP transparent, trimmed transparent", "GFP": 0.5, "trimmed": 0.5},
+              f"mode 3 {state['modes'][3]}")
         pia = state["models"][-1]
         check(all(abs(a - b) < 1e-6 for a, b in zip(pia["color"], [160 / 255, 160 / 255, 1], strict=True))
               and abs(pia["opacity"] - 0.3) < 1e-6, f"pia {pia}")

@@ -9,6 +9,7 @@
 #include "FileBytes.h"
 #include "FiguresText.h"
 #include "MovieCommand.h"
+#include "SceneDataset.h"
 #include "SceneModel.h"
 #include "ScenePage.h"
 #include "WholeFile.h"
@@ -115,6 +116,10 @@ PageState pageState(const DatasetArgument& argument, int mode, const DatasetMode
   state.mode = mode;
   state.figures = figuresText(figures);
   state.layout = *argument.dataset;
+  for (const DisplayMode& shownMode : displayModes)
+  {
+    state.modeLabels.push_back(withVolumeNames(shownMode.label, volumeNames(*argument.dataset)));
+  }
   // A dataset file's models lie wherever its lab put them.
   if (!argument.dataset->datasetFile.empty())
   {

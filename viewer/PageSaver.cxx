@@ -3,6 +3,7 @@
 #include "BackgroundPriority.h"
 #include "DisplayModeTable.h"
 #include "PictureFile.h"
+#include "SceneDataset.h"
 #include "SceneModel.h"
 #include "ScenePage.h"
 #include "TopView.h"
@@ -231,6 +232,10 @@ PageSaver::Job PageSaver::job() const
       { &this->Data.models[m], shown ? geometry : nullptr, opacityIn(state.mode, this->Data.models[m]), nullptr });
   }
   state.layout = this->Data;
+  for (const DisplayMode& mode : displayModes)
+  {
+    state.modeLabels.push_back(withVolumeNames(mode.label, volumeNames(this->Data)));
+  }
   // The viewer frames a dataset file's models at the start; so does the page.
   if (!this->Data.datasetFile.empty())
   {
