@@ -7,7 +7,7 @@
 // request of any kind, so it opens from a file with no network.
 
 #include "Dataset.h"
-#include "SceneModel.h"
+#include "PageCamera.h"
 
 #include <array>
 #include <string>
@@ -15,25 +15,6 @@
 
 namespace pexora
 {
-struct PageCamera
-{
-  std::array<double, 3> position;
-  std::array<double, 3> focalPoint;
-  std::array<double, 3> viewUp;
-  double viewAngle;
-};
-
-// The viewer's camera at the start.
-PageCamera startPageCamera();
-
-// A start camera for a dataset not in the reference layout: from the
-// reference camera's side (+x, z up) at the distance that frames the
-// models' bounds (xmin xmax ymin ymax zmin zmax), as VTK's ResetCamera
-// frames them.
-PageCamera framingPageCamera(const std::array<double, 6>& bounds);
-// The same for the models with faces, drawn raises included.
-PageCamera framingPageCamera(const std::vector<ExportedModel>& models);
-
 enum class PagePanel
 {
   None,
