@@ -199,11 +199,11 @@ public:
     {
       return false;
     }
-    const Model& model = *exported.model;
+    const DatasetModel& model = *exported.model;
 
     Json::Value attributes;
     Json::Value node;
-    std::array<double, 3> translation = { 0, 0, model.zOffset };
+    std::array<double, 3> translation = { 0, 0, model.drawnRaise };
     if (this->positions == GlbPositions::Quantized)
     {
       const Quantized quantized = quantize(mesh);
@@ -235,7 +235,7 @@ public:
     Json::Value material;
     material["name"] = model.name;
     Json::Value color(Json::arrayValue);
-    for (float component : { model.color.red, model.color.green, model.color.blue })
+    for (float component : { model.colour.red, model.colour.green, model.colour.blue })
     {
       color.append(linearFromSrgb(component));
     }

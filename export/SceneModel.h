@@ -3,11 +3,11 @@
 
 // The dataset's models as one binary glTF 2.0 file, for programs without
 // Pexora (Blender, web viewers): one named node, mesh and material per
-// model, named as the pointer names them; colours and opacities of one
+// model of any role, named as the pointer names them; colours and opacities of one
 // display mode; each model's figures in its node's extras.
 
 #include "Figures.h"
-#include "ModelTable.h"
+#include "Dataset.h"
 
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ namespace pexora
 {
 struct ExportedModel
 {
-  const Model* model;                      // its row of the model table
+  const DatasetModel* model;               // its name, colour and raise
   vtkPolyData* geometry;                   // its faces; models without any are left out
   float opacity;                           // in the display mode shown
   const measure::ModelFigures* figures;    // null for none
@@ -32,7 +32,7 @@ enum class GlbPositions
   Quantized,
 };
 
-// The GLB file's bytes. Positions stay in the files' units (um) under a root
+// The GLB file's bytes. Positions stay in micrometres, as given, under a root
 // node named `sceneName` that scales them to metres, glTF's unit. Returns
 // an empty string when no model has a face.
 std::string sceneModelGlb(const std::string& sceneName, const std::vector<ExportedModel>& models,

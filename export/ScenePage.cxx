@@ -10,6 +10,7 @@
 #include <vtkBase64Utilities.h>
 #include <zlib.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace pexora
@@ -18,8 +19,6 @@ namespace
 {
 // vtkAxes' own length, as the viewer draws them.
 constexpr double axesLength = 1.0;
-// VTK's default view angle, which the viewer's camera keeps.
-constexpr double startViewAngle = 30.0;
 
 Json::Value vector3(const double* values)
 {
@@ -31,7 +30,7 @@ Json::Value vector3(const double* values)
   return vector;
 }
 
-Json::Value colorOf(const Rgb& color)
+Json::Value colorOf(const Colour& color)
 {
   const double components[3] = { color.red, color.green, color.blue };
   return vector3(components);
@@ -45,6 +44,23 @@ Json::Value cameraJson(const PageCamera& camera)
   json["viewUp"] = vector3(camera.viewUp.data());
   json["viewAngle"] = camera.viewAngle;
   return json;
+}
+
+// As the page's script knows them: the two volumes are "volume", told apart
+// by their names in the modes.
+const char* roleName(DatasetRole role)
+{
+  switch (role)
+  {
+    case DatasetRole::Barrel:
+      return "barrel";
+    case DatasetRole::Context:
+      return "context";
+    case DatasetRole::Control:
+    case DatasetRole::Deprived:
+      break;
+  }
+  return "volume";
 }
 
 const char* panelName(PagePanel panel)
@@ -126,48 +142,46 @@ std::string base64(const std::string& bytes)
 }
 }
 
-PageCamera startPageCamera()
-{
-  PageCamera camera;
-  for (int axis = 0; axis < 3; ++axis)
-  {
-    camera.position[axis] = cameraPosition[axis];
-    camera.focalPoint[axis] = cameraFocalPoint[axis];
-    camera.viewUp[axis] = cameraViewUp[axis];
-  }
-  camera.viewAngle = startViewAngle;
-  return camera;
-}
-
 std::string pageStateJson(const PageState& state)
 {
   Json::Value json;
   json["dataset"] = state.dataset;
   json["mode"] = state.mode;
-  for (const DisplayMode& mode : displayModes)
+  // A mode's opacities are keyed by the volumes' names, which the page's
+  // script finds among the models.
+  const std::optional<std::size_t> control = roleIndex(state.layout, DatasetRole::Control);
+  const std::optional<std::size_t> deprived = roleIndex(state.layout, DatasetRole::Deprived);
+  for (std::size_t m = 0; m < displayModes.size(); ++m)
   {
+    const DisplayMode& mode = displayModes[m];
     Json::Value entry;
-    entry["label"] = mode.label;
-    entry["deprived"] = mode.deprivedOpacity;
-    entry["control"] = mode.controlOpacity;
+    entry["label"] = m < state.modeLabels.size() ? state.modeLabels[m] : std::string(mode.label);
+    if (deprived)
+    {
+      entry[state.layout.models[*deprived].name] = mode.deprivedOpacity;
+    }
+    if (control)
+    {
+      entry[state.layout.models[*control].name] = mode.controlOpacity;
+    }
     json["modes"].append(entry);
   }
   const DisplayMode& shownMode = displayModes.at(static_cast<std::size_t>(state.mode));
-  for (std::size_t m = 0; m < modelTable.size(); ++m)
+  for (std::size_t m = 0; m < state.layout.models.size(); ++m)
   {
-    const Model& model = modelTable[m];
+    const DatasetModel& model = state.layout.models[m];
     Json::Value entry;
     entry["name"] = model.name;
-    entry["role"] = model.role == ModelRole::Volume ? "volume" : "barrel";
+    entry["role"] = roleName(model.role);
     entry["row"] = model.row ? std::string(1, model.row) : std::string();
     entry["arc"] = model.arc;
-    entry["color"] = colorOf(model.color);
+    entry["color"] = colorOf(model.colour);
     double opacity = model.opacity;
-    if (m == controlIndex)
+    if (model.role == DatasetRole::Control)
     {
       opacity = shownMode.controlOpacity;
     }
-    else if (m == deprivedIndex)
+    else if (model.role == DatasetRole::Deprived)
     {
       opacity = shownMode.deprivedOpacity;
     }
@@ -183,19 +197,23 @@ std::string pageStateJson(const PageState& state)
     entry["reason"] = missing.reason;
     json["missing"].append(entry);
   }
-  for (const LabelRow& label : labelTable)
+  // The labels name two barrels where the reference layout has them.
+  json["labels"] = Json::Value(Json::arrayValue);
+  const std::size_t labels = state.layout.datasetFile.empty() ? labelTable.size() : 0;
+  for (std::size_t l = 0; l < labels; ++l)
   {
+    const LabelRow& label = labelTable[l];
     Json::Value entry;
     entry["text"] = label.text;
     entry["position"] = vector3(label.position);
     entry["scale"] = label.scale;
-    entry["color"] = colorOf(barrelColor);
+    entry["color"] = colorOf({ barrelColor.red, barrelColor.green, barrelColor.blue });
     json["labels"].append(entry);
   }
   json["axes"]["origin"] = vector3(axesOrigin);
   json["axes"]["length"] = axesLength;
   json["camera"] = cameraJson(state.camera);
-  json["startCamera"] = cameraJson(startPageCamera());
+  json["startCamera"] = cameraJson(state.startCamera);
   json["view"] = state.topView ? "top" : "start";
   json["panel"] = panelName(state.panel);
   json["credit"] = creditText;

@@ -6,23 +6,15 @@
 // JSON, and the page's script, which draws them with three.js. It makes no
 // request of any kind, so it opens from a file with no network.
 
+#include "Dataset.h"
+#include "PageCamera.h"
+
 #include <array>
 #include <string>
 #include <vector>
 
 namespace pexora
 {
-struct PageCamera
-{
-  std::array<double, 3> position;
-  std::array<double, 3> focalPoint;
-  std::array<double, 3> viewUp;
-  double viewAngle;
-};
-
-// The viewer's camera at the start.
-PageCamera startPageCamera();
-
 enum class PagePanel
 {
   None,
@@ -42,10 +34,16 @@ struct PageState
   std::string dataset;             // the dataset folder's name, shown as text
   int mode = 0;                    // the display mode shown
   PageCamera camera = startPageCamera();
+  PageCamera startCamera = startPageCamera(); // where "back to the start" goes
   bool topView = false;
   PagePanel panel = PagePanel::None;
   std::string figures;             // the figures panel's text
-  std::vector<bool> shown;         // per row of the model table: it has faces
+  // The models, in order: names, roles, places, colours.
+  Dataset layout = builtInDataset();
+  // The display modes' labels as the viewer shows them (its volumes by
+  // their names); empty for the table's own.
+  std::vector<std::string> modeLabels;
+  std::vector<bool> shown;         // per model of the layout: it has faces
   std::vector<MissingFile> missing;
 };
 

@@ -194,6 +194,17 @@ std::string tableValue(double value)
   return std::string(text, written.ptr);
 }
 
+void writeLabelRows(std::ostream& out, const std::string& dataset, const std::vector<TableLabel>& labels)
+{
+  for (const TableLabel& label : labels)
+  {
+    if (!label.text.empty())
+    {
+      out << csvField(dataset) << ",dataset," << label.figure << ",NA," << csvField(label.text) << '\n';
+    }
+  }
+}
+
 void writeFiguresRows(std::ostream& out, const std::string& dataset, const DatasetFigures& figures)
 {
   // The rows point into the figures for reading too; writing only reads them.

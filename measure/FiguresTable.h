@@ -13,10 +13,21 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
 namespace pexora::measure
 {
 constexpr const char* figuresTableHeader = "dataset,subject,figure,value,unit";
+
+// A dataset's labels (its animal, its group) as rows of subject "dataset":
+// value NA, so that the value column stays numbers, and the text in the unit
+// column. A label without text has no row.
+struct TableLabel
+{
+  const char* figure;
+  std::string text;
+};
+void writeLabelRows(std::ostream& out, const std::string& dataset, const std::vector<TableLabel>& labels);
 
 // One dataset's rows, without the header.
 void writeFiguresRows(std::ostream& out, const std::string& dataset, const DatasetFigures& figures);

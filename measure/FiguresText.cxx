@@ -47,12 +47,20 @@ std::string padded(std::string text, std::size_t width)
   return text;
 }
 
-std::string modelLine(const char* name, const measure::ModelFigures& model)
+struct Names
+{
+  const std::string& control;
+  const std::string& deprived;
+};
+
+std::string modelLine(const std::string& name, const measure::ModelFigures& model)
 {
   std::string line = padded(name, 10);
   if (!model.hasGeometry)
   {
-    return line + "no geometry";
+    // A model the dataset lacks says so; one whose file gave nothing, that.
+    const bool absent = !model.undefinedWhy.empty() && model.undefinedWhy != "no geometry";
+    return line + (absent ? "NA: " + model.undefinedWhy : std::string("no geometry"));
   }
   line += padded(format("%.4g mm²", model.area / squareMicrometresPerMillimetre), 13);
   if (!model.undefinedWhy.empty())
@@ -63,17 +71,18 @@ std::string modelLine(const char* name, const measure::ModelFigures& model)
   return line + format("%.0f, %.0f, %.0f", model.centroid[0], model.centroid[1], model.centroid[2]);
 }
 
-std::vector<std::string> comparisonLines(const measure::Comparison& c)
+std::vector<std::string> comparisonLines(const measure::Comparison& c, const Names& names)
 {
   const std::string shift = format("%.1f, %.1f, %.1f µm", c.centroidShift[0], c.centroidShift[1],
     c.centroidShift[2]);
   return {
-    "deprived vs control",
+    names.deprived + " vs " + names.control,
     "  volume ratio    " + format("%.4f", c.volumeRatio),
     "  centroid shift  " + shift + " (" + format("%.1f µm", c.centroidShiftLength) + ")",
     "  Dice overlap    " + format("%.4f", c.dice),
-    "  outside other   control " + format("%.4g mm³", c.controlOutsideDeprived / cubicMicrometresPerMillimetre) +
-      ", deprived " + format("%.4g mm³", c.deprivedOutsideControl / cubicMicrometresPerMillimetre),
+    "  outside other   " + names.control + " " +
+      format("%.4g mm³", c.controlOutsideDeprived / cubicMicrometresPerMillimetre) + ", " + names.deprived + " " +
+      format("%.4g mm³", c.deprivedOutsideControl / cubicMicrometresPerMillimetre),
     "  surface dist.   max " + format("%.1f", c.hausdorff) + ", 95% " + format("%.1f", c.distanceP95) +
       ", mean " + format("%.1f µm", c.distanceMean),
   };
@@ -89,7 +98,7 @@ std::string columnCell(const std::string& name, double control, double deprived)
 
 // Two blocks side by side, so that the 19 columns and "outside" fit the
 // panel's height.
-std::vector<std::string> columnLines(const measure::DatasetFigures& figures)
+std::vector<std::string> columnLines(const measure::DatasetFigures& figures, const Names& names)
 {
   std::vector<std::string> cells;
   for (const measure::ColumnFigures& column : figures.columns)
@@ -97,7 +106,7 @@ std::vector<std::string> columnLines(const measure::DatasetFigures& figures)
     cells.push_back(columnCell(column.name, column.controlShare, column.deprivedShare));
   }
   cells.push_back(columnCell("outside", figures.controlOutsideColumns, figures.deprivedOutsideColumns));
-  const std::string header = padded("column", 8) + padded("control", 9) + padded("deprived", 10) +
+  const std::string header = padded("column", 8) + padded(names.control, 9) + padded(names.deprived, 10) +
     padded("  diff", 7);
   const std::size_t rows = (cells.size() + 1) / 2;
   std::vector<std::string> lines = { "share of each volume in a barrel's column (%)",
@@ -132,17 +141,19 @@ std::string panelText(const std::vector<std::string>& lines)
 }
 }
 
-std::string figuresText(const measure::DatasetFigures& figures)
+std::string figuresText(
+  const measure::DatasetFigures& figures, const std::string& controlName, const std::string& deprivedName)
 {
+  const Names names{ controlName, deprivedName };
   std::vector<std::string> lines = { title, "",
     padded("", 10) + padded("area", 13) + padded("volume", 13) + "centroid x, y, z (µm)",
-    modelLine("control", figures.control), modelLine("deprived", figures.deprived), "" };
-  for (const std::string& line : comparisonLines(figures.comparison))
+    modelLine(controlName, figures.control), modelLine(deprivedName, figures.deprived), "" };
+  for (const std::string& line : comparisonLines(figures.comparison, names))
   {
     lines.push_back(line);
   }
   lines.emplace_back();
-  for (const std::string& line : columnLines(figures))
+  for (const std::string& line : columnLines(figures, names))
   {
     lines.push_back(line);
   }

@@ -10,8 +10,10 @@ namespace pexora
 // The figures panel's text, in lines of one width for a fixed-width font:
 // the two volumes (area, volume, centroid, or why volume and centroid are not
 // defined), the deprived volume against the control volume, and each barrel
-// column's share of both volumes with their difference.
-std::string figuresText(const measure::DatasetFigures& figures);
+// column's share of both volumes with their difference. The volumes are
+// named as their dataset names them.
+std::string figuresText(const measure::DatasetFigures& figures, const std::string& controlName = "control",
+  const std::string& deprivedName = "deprived");
 
 // What the panel says while the figures are being computed.
 std::string computingFiguresText();

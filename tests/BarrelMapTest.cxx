@@ -4,6 +4,7 @@
 // deprived one lies in C1's column and overlaps the control by 0.25.
 
 #include "BarrelMap.h"
+#include "BoxVrml.h"
 #include "CaseName.h"
 #include "DisplayModeTable.h"
 #include "FrameCapture.h"
@@ -42,32 +43,7 @@ using pexora::test::Rgb;
 const std::string bKey = pexora::test::key("b", 98);
 const std::string tKey = pexora::test::key("t", 116);
 
-// An axis-aligned box as VRML, faces outwards; `open` leaves out its top.
-std::string box(const std::array<double, 3>& low, const std::array<double, 3>& high, bool open = false)
-{
-  std::string text = "#VRML V2.0 utf8\nShape {\n  geometry IndexedFaceSet {\n    coord Coordinate {\n"
-                     "      point [ ";
-  for (int c = 0; c < 8; ++c)
-  {
-    text += std::to_string(c & 1 ? high[0] : low[0]) + " " + std::to_string(c & 2 ? high[1] : low[1]) +
-      " " + std::to_string(c & 4 ? high[2] : low[2]) + (c < 7 ? ", " : " ]\n    }\n    coordIndex [ ");
-  }
-  const int quads[6][4] = { { 0, 2, 3, 1 }, { 4, 5, 7, 6 }, { 0, 1, 5, 4 }, { 2, 6, 7, 3 }, { 0, 4, 6, 2 },
-    { 1, 3, 7, 5 } };
-  for (int q = 0; q < 6; ++q)
-  {
-    if (open && q == 1)
-    {
-      continue;
-    }
-    for (int corner : quads[q])
-    {
-      text += std::to_string(corner) + ", ";
-    }
-    text += "-1, ";
-  }
-  return text + "]\n  }\n}\n";
-}
+using pexora::test::boxVrml;
 
 // The box field in a fresh folder, the working folder while it lives.
 class BoxField
@@ -83,10 +59,10 @@ public:
     {
       const double x = 3.0 * static_cast<double>(k % 5);
       const double y = 3.0 * static_cast<double>(k / 5);
-      write(pexora::modelTable[k].file, box({ x, y, 0 }, { x + 2, y + 2, 2 }, openBarrel == pexora::modelTable[k].name));
+      write(pexora::modelTable[k].file, boxVrml({ x, y, 0 }, { x + 2, y + 2, 2 }, openBarrel == pexora::modelTable[k].name));
     }
-    write(pexora::modelTable[pexora::controlIndex].file, box({ 1, 0.5, 0 }, { 4, 1.5, 1 }));
-    write(pexora::modelTable[pexora::deprivedIndex].file, box({ 0.5, 0.5, 0.5 }, { 1.5, 1.5, 2.5 }));
+    write(pexora::modelTable[pexora::controlIndex].file, boxVrml({ 1, 0.5, 0 }, { 4, 1.5, 1 }));
+    write(pexora::modelTable[pexora::deprivedIndex].file, boxVrml({ 0.5, 0.5, 0.5 }, { 1.5, 1.5, 2.5 }));
     fs::current_path(this->Path);
   }
   ~BoxField()
@@ -116,7 +92,7 @@ struct FieldViewer
   {
     if (withFigures)
     {
-      const pexora::FiguresWork::Models models = pexora::figuresModels(viewer.scene.models);
+      const pexora::FiguresWork::Models models = pexora::figuresModels(viewer.scene.dataset, viewer.scene.models);
       viewer.scene.desk->figures.showFigures(
         pexora::measure::measureDataset(models.control, models.deprived, models.barrels));
     }

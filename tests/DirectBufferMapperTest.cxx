@@ -306,7 +306,7 @@ TEST(DirectBufferMapper, DrawsEveryModelOfTheScene)
 {
   ASSERT_TRUE(std::filesystem::exists("vrmlData")) << "run in the folder of the built viewer";
   pexora::test::ConsoleCapture console;
-  pexora::Scene scene = pexora::buildScene();
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
   scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
   scene.displayModeCycler->advance();

@@ -244,9 +244,35 @@ TEST(FiguresEntry, AChangedModelFileMissesItsKeptFiguresAndAReadMarksThemUsed)
   const fs::path changed = files.back();
   fs::last_write_time(changed, fs::last_write_time(changed) - std::chrono::seconds(5));
   const pexora::FiguresEntry afterChange(files, cache.string());
-  EXPECT_NE(afterChange.path(), kept.path());
+  // The same entry, to be written over: one per dataset.
+  EXPECT_EQ(afterChange.path(), kept.path());
   EXPECT_FALSE(afterChange.read(read, names));
   fs::remove_all(home);
+}
+
+TEST(FiguresEntry, OneEntryPerDatasetWhateverItsFilesChanges)
+{
+  const fs::path cache = fs::temp_directory_path() / ("pexora-figures-cache-" + std::to_string(getpid()));
+  pexora::test::ScratchFolder scratch;
+  fs::copy(fs::path(pexora::test::smallDatasetDir) / "vrmlData", "vrmlData");
+  const auto files = pexora::modelPaths();
+  const pexora::measure::DatasetFigures figures = pexora::measure::measureDataset({ "control", {} }, { "deprived", {} }, {});
+  ASSERT_TRUE(pexora::FiguresEntry(files, cache.string()).write(figures));
+  const fs::path control = files.back();
+  for (int change = 1; change <= 3; ++change)
+  {
+    fs::last_write_time(control, fs::last_write_time(control) - std::chrono::seconds(5));
+    const pexora::FiguresEntry changed(files, cache.string());
+    pexora::measure::DatasetFigures read;
+    EXPECT_FALSE(changed.read(read, {})) << "change " << change;
+    ASSERT_TRUE(changed.write(figures));
+    EXPECT_TRUE(changed.read(read, {})) << "change " << change;
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 1) << "change " << change;
+  }
+  // Another dataset file naming the same files is another dataset.
+  ASSERT_TRUE(pexora::FiguresEntry(files, cache.string(), "other.toml").write(figures));
+  EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 2);
+  fs::remove_all(cache);
 }
 
 struct DamageCase

@@ -74,7 +74,7 @@ TEST_P(ImageRegression, MatchesTheBaseline)
   std::filesystem::create_directories(outputFolder);
 
   pexora::test::ConsoleCapture console;
-  pexora::Scene scene = pexora::buildScene();
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
   scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
   for (int i = 0; i < image.middleClicks; ++i)

@@ -40,7 +40,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(std::filesystem::exists("vrmlData")) << "run in the folder of the built viewer";
-    this->scene = pexora::buildScene();
+    this->scene = pexora::buildScene(pexora::builtInDataset(), ".");
     this->fullTriangles = drawnTriangles(this->scene.controlActor);
     this->scene.window->SetOffScreenRendering(1);
     pexora::showFirstFrame(this->scene);
@@ -95,7 +95,7 @@ TEST(DamagedModel, IsShownWithoutItsEmptyFacesAndTurns)
   {
     ConsoleCapture out(std::cout);
     ConsoleCapture err(std::cerr);
-    pexora::Scene scene = pexora::buildScene();
+    pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
     scene.window->SetOffScreenRendering(1);
     pexora::showFirstFrame(scene);
     scene.levelOfDetail->prepare();

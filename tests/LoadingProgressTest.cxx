@@ -410,7 +410,7 @@ struct Start
 std::unique_ptr<Start> startViewer(const std::string& gate = {}, const std::string& awaited = {})
 {
   auto start = std::make_unique<Start>();
-  start->scene = pexora::buildScene(pexora::WindowOpening::WhileLoading, [&](vtkRenderWindow* window) {
+  start->scene = pexora::buildScene(pexora::builtInDataset(), ".", pexora::WindowOpening::WhileLoading, [&](vtkRenderWindow* window) {
     const Frame frame(window);
     SeenFrame seen{ progressLines(window->GetRenderers()->GetFirstRenderer()),
       darkPixelsInLineBox(frame), frame.count(pexora::test::isPink), hintPixels(frame) };
@@ -523,7 +523,7 @@ TEST(ViewerStart, AnswersAKeyWhileAFileIsRead)
   {
     SlowReading slowly(gate, slow);
     bool pressed = false;
-    scene = pexora::buildScene(pexora::WindowOpening::WhileLoading, [&](vtkRenderWindow* window) {
+    scene = pexora::buildScene(pexora::builtInDataset(), ".", pexora::WindowOpening::WhileLoading, [&](vtkRenderWindow* window) {
       if (!pressed)
       {
         pressed = true;
@@ -575,7 +575,7 @@ TEST_P(QuickStart, NeverShowsProgress)
   if (c.warm)
   {
     // A start that fills the cache, as the viewer does by its first drag.
-    pexora::Scene cold = pexora::buildScene();
+    pexora::Scene cold = pexora::buildScene(pexora::builtInDataset(), ".");
     cold.levelOfDetail->prepare();
   }
   std::unique_ptr<pexora::test::ScratchFolder> empty;

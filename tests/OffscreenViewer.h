@@ -75,7 +75,15 @@ public:
     {
       emptyFolder = std::make_unique<ScratchFolder>();
     }
-    this->scene = pexora::buildScene();
+    this->scene = pexora::buildScene(pexora::builtInDataset(), ".");
+    this->scene.window->SetOffScreenRendering(1);
+    pexora::showFirstFrame(this->scene);
+  }
+
+  // On a dataset's models, from their files within the working folder.
+  explicit OffscreenViewer(const pexora::Dataset& dataset)
+  {
+    this->scene = pexora::buildScene(dataset, ".");
     this->scene.window->SetOffScreenRendering(1);
     pexora::showFirstFrame(this->scene);
   }

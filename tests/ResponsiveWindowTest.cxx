@@ -52,7 +52,7 @@ class ShownViewer
 public:
   ShownViewer()
   {
-    this->scene = pexora::buildScene();
+    this->scene = pexora::buildScene(pexora::builtInDataset(), ".");
     this->scene.interactor->RemoveObserver(this->scene.pointerNames);
     this->scene.interactor->Initialize();
     pexora::showFirstFrame(this->scene);

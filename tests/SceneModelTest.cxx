@@ -63,7 +63,7 @@ const Exported& referenceModel()
         : m == deprivedIndex                                   ? &result->figures.deprived
                                                                : &result->figures.barrels[m];
       const float opacity = modelTable[m].role == ModelRole::Volume ? 0.5f : modelTable[m].opacity;
-      models.push_back({ &modelTable[m], result->geometry[m], opacity, figures });
+      models.push_back({ &builtInDataset().models[m], result->geometry[m], opacity, figures });
     }
     result->bytes = sceneModelGlb("animal <b>7</b>", models);
     std::uint32_t jsonLength = 0;
@@ -241,7 +241,7 @@ TEST(SceneModel, VtkReadsEveryModelBackWithItsTrianglesAndBounds)
 
 TEST(SceneModel, NoModelWithAFaceGivesNoFile)
 {
-  EXPECT_TRUE(sceneModelGlb("empty", { { &modelTable[0], nullptr, 1.0f, nullptr } }).empty());
+  EXPECT_TRUE(sceneModelGlb("empty", { { &builtInDataset().models[0], nullptr, 1.0f, nullptr } }).empty());
 }
 
 TEST(SceneModel, LinearColoursFollowTheSrgbCurve)

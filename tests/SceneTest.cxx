@@ -50,7 +50,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(fs::exists("vrmlData")) << "run in the folder of the built viewer";
-    this->scene = pexora::buildScene();
+    this->scene = pexora::buildScene(pexora::builtInDataset(), ".");
     this->lines = this->console.lines();
     this->scene.window->SetOffScreenRendering(1);
   }
@@ -242,7 +242,7 @@ TEST(SceneWithoutData, ReportsEveryFileAndStillShowsLabelsAxesAndTexts)
 {
   pexora::test::ScratchFolder emptyFolder;
   ConsoleCapture console;
-  pexora::Scene scene = pexora::buildScene();
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
 
   std::vector<std::string> expected;
   for (const std::string& file : modelFiles)

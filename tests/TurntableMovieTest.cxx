@@ -131,7 +131,7 @@ TEST(TurntableMovie, EachFrameShowsTheSceneFromItsOwnSide)
   pexora::test::ScratchHome home;
   const fs::path movie = home.path() / "turn.mp4";
   SmallDataset dataset;
-  pexora::Scene scene = pexora::buildScene();
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
   scene.window->SetOffScreenRendering(1);
   pexora::showDisplayMode(scene, 3);
   pexora::showFirstFrame(scene);

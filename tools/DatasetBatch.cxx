@@ -1,6 +1,6 @@
 #include "DatasetBatch.h"
 
-#include "DatasetFolders.h"
+#include "DatasetArgument.h"
 #include "TableTarget.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ namespace pexora
 {
 namespace
 {
-struct Dataset
+struct BatchDataset
 {
   std::string folder;
   pid_t pid = -1;
@@ -84,7 +84,7 @@ private:
   bool Shown = false;
 };
 
-bool start(Dataset& dataset, const BatchSettings& settings, unsigned cores)
+bool start(BatchDataset& dataset, const BatchSettings& settings, unsigned cores)
 {
   int rows[2], lines[2];
   if (pipe2(rows, O_CLOEXEC) != 0)
@@ -157,7 +157,7 @@ bool drain(int fd, std::string& into)
   return got < 0 && (errno == EINTR || errno == EAGAIN);
 }
 
-void takeLines(Dataset& dataset, bool atEnd)
+void takeLines(BatchDataset& dataset, bool atEnd)
 {
   std::size_t end;
   while ((end = dataset.partialLine.find('\n')) != std::string::npos)
@@ -172,7 +172,7 @@ void takeLines(Dataset& dataset, bool atEnd)
   }
 }
 
-void reap(Dataset& dataset)
+void reap(BatchDataset& dataset)
 {
   int status = 0;
   while (waitpid(dataset.pid, &status, 0) < 0 && errno == EINTR)
@@ -215,14 +215,16 @@ unsigned availableCores()
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-int measureBatch(const std::vector<std::string>& folders, const BatchSettings& settings, std::ostream& table)
+int measureBatch(
+  const std::vector<std::string>& folders, const BatchSettings& settings, std::ostream& table, bool& noneRead)
 {
-  std::vector<Dataset> datasets(folders.size());
+  noneRead = true;
+  std::vector<BatchDataset> datasets(folders.size());
   std::size_t measurable = 0;
   for (std::size_t d = 0; d < folders.size(); ++d)
   {
     datasets[d].folder = folders[d];
-    const std::string problem = datasetFolderProblem(folders[d]);
+    const std::string problem = datasetArgumentProblem(folders[d]);
     if (!problem.empty())
     {
       datasets[d].finished = true;
@@ -264,6 +266,7 @@ int measureBatch(const std::vector<std::string>& folders, const BatchSettings& s
       table << datasets[front].rows;
       table.flush();
       status = std::max(status, datasets[front].status);
+      noneRead = noneRead && datasets[front].status == 3;
       datasets[front].rows.clear();
       ++front;
       lineOut = 0;
@@ -271,7 +274,7 @@ int measureBatch(const std::vector<std::string>& folders, const BatchSettings& s
     }
     while (busy.size() < running && next < datasets.size())
     {
-      Dataset& dataset = datasets[next++];
+      BatchDataset& dataset = datasets[next++];
       if (dataset.finished)
       {
         continue;
@@ -316,7 +319,7 @@ int measureBatch(const std::vector<std::string>& folders, const BatchSettings& s
       {
         continue;
       }
-      Dataset& dataset = datasets[owners[w].first];
+      BatchDataset& dataset = datasets[owners[w].first];
       int& fd = owners[w].second ? dataset.rowsFd : dataset.linesFd;
       const bool open = drain(fd, owners[w].second ? dataset.rows : dataset.partialLine);
       if (!owners[w].second)
@@ -331,7 +334,7 @@ int measureBatch(const std::vector<std::string>& folders, const BatchSettings& s
     }
     for (std::size_t b = 0; b < busy.size();)
     {
-      Dataset& dataset = datasets[busy[b]];
+      BatchDataset& dataset = datasets[busy[b]];
       if (dataset.rowsFd < 0 && dataset.linesFd < 0)
       {
         reap(dataset);

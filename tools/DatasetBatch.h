@@ -22,9 +22,11 @@ struct BatchSettings
 
 // Writes every folder's rows (no header) to `table`. Returns the exit
 // status: 0 every file read, 1 some file not, 3 some folder missing or
-// without vrmlData/ (the highest that applies). With standard error on a
-// terminal, one line there counts the datasets done.
-int measureBatch(const std::vector<std::string>& folders, const BatchSettings& settings, std::ostream& table);
+// without vrmlData/, or a dataset file not read (the highest that applies);
+// `noneRead` tells whether every folder gave 3, and so no rows. With standard
+// error on a terminal, one line there counts the datasets done.
+int measureBatch(
+  const std::vector<std::string>& folders, const BatchSettings& settings, std::ostream& table, bool& noneRead);
 
 // The cores this process may use: SLURM_CPUS_PER_TASK when set, otherwise
 // the cores it may run on.

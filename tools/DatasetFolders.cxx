@@ -1,5 +1,6 @@
 #include "DatasetFolders.h"
 
+#include "DatasetFile.h"
 #include "DatasetFolder.h"
 
 #include <algorithm>
@@ -9,24 +10,19 @@ namespace pexora
 {
 namespace fs = std::filesystem;
 
-std::string datasetFolderProblem(const std::string& folder)
+namespace
+{
+bool holdsDataset(const fs::path& folder)
 {
   std::error_code error;
-  if (!fs::is_directory(folder, error))
-  {
-    return "no such folder";
-  }
-  if (!holdsModelFolder(folder))
-  {
-    return std::string("it holds no ") + modelFolderName + "/ folder";
-  }
-  return std::string();
+  return holdsModelFolder(folder) || fs::is_regular_file(folder / datasetFileName, error);
+}
 }
 
 std::vector<std::string> datasetFoldersUnder(const std::string& root)
 {
   std::vector<std::string> found;
-  if (holdsModelFolder(root))
+  if (holdsDataset(root))
   {
     found.push_back(root);
   }
@@ -45,7 +41,7 @@ std::vector<std::string> datasetFoldersUnder(const std::string& root)
     {
       continue;
     }
-    if (holdsModelFolder(entry.path()))
+    if (holdsDataset(entry.path()))
     {
       found.push_back(entry.path().string());
     }

@@ -1,18 +1,14 @@
 #ifndef PEXORA_DATASET_FOLDERS_H
 #define PEXORA_DATASET_FOLDERS_H
 
-// Finding the dataset folders (folders that hold vrmlData/) a batch run
-// measures.
+// Finding the dataset folders (folders that hold vrmlData/ or pexora.toml)
+// a batch run measures.
 
 #include <string>
 #include <vector>
 
 namespace pexora
 {
-// Why the folder cannot be measured ("no such folder", "it holds no
-// vrmlData/ folder"), or empty when it can.
-std::string datasetFolderProblem(const std::string& folder);
-
 // Every dataset folder under `root`, `root` itself among them, as `root`
 // joined with its path below it, sorted by bytes. Model folders are not
 // searched further, and links to folders are not followed below `root`

@@ -62,11 +62,11 @@ private:
 
 // The viewer's scene without the viewer's console lines ("Read File:"):
 // standard output is the tool's own. Problems still reach standard error.
-Scene buildQuietScene()
+Scene buildQuietScene(const Dataset& dataset)
 {
   std::ostringstream unused;
   std::streambuf* console = std::cout.rdbuf(unused.rdbuf());
-  Scene scene = buildScene();
+  Scene scene = buildScene(dataset, ".");
   std::cout.rdbuf(console);
   return scene;
 }
@@ -100,7 +100,7 @@ void addMovieOptions(CLI::App& app, MovieRequest& request)
     ->default_val(800);
 }
 
-int writeMovie(const std::string& folder, const MovieRequest& request, int mode)
+int writeMovie(const std::string& folder, const Dataset& dataset, const MovieRequest& request, int mode)
 {
   const std::string& file = request.file;
   MovieSettings settings = request.settings;
@@ -136,13 +136,13 @@ int writeMovie(const std::string& folder, const MovieRequest& request, int mode)
   MovieOutcome outcome;
   bool allRead = false;
   {
-    WorkingFolder dataset(folder);
-    if (!dataset.entered())
+    WorkingFolder working(folder);
+    if (!working.entered())
     {
       std::cerr << "Cannot export " << folder << ": " << std::strerror(errno) << std::endl;
       return 1;
     }
-    Scene scene = buildQuietScene();
+    Scene scene = buildQuietScene(dataset);
     allRead = everyModelRead(scene);
     scene.window->SetOffScreenRendering(1);
     showFirstFrame(scene);

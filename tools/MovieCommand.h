@@ -22,12 +22,12 @@ struct MovieRequest
 // tool's --mode, shared with its other outputs.
 void addMovieOptions(CLI::App& app, MovieRequest& request);
 
-// Writes the movie of the dataset in `folder` at the display mode; prints
-// "Saved movie:FILE" or the problem's one line. Returns the exit status: 0,
+// Writes the movie of the dataset, its files within `folder`, at the display
+// mode; prints "Saved movie:FILE" or the problem's one line. Returns the exit status: 0,
 // or 1 when some model could not be read, the movie could not be written,
 // ffmpeg is missing or there is no X display. An interrupt (SIGINT,
 // SIGTERM) removes what was written and ends the program by that signal.
-int writeMovie(const std::string& folder, const MovieRequest& request, int mode);
+int writeMovie(const std::string& folder, const Dataset& dataset, const MovieRequest& request, int mode);
 }
 
 #endif

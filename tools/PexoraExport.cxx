@@ -1,14 +1,15 @@
-// PexoraExport: the dataset in a folder as files for people without Pexora:
-// a web page (--page) and a binary glTF model (--glb). The models are read as
-// the viewer reads them; problems go to standard error, one line each,
-// naming the file.
+// PexoraExport: a dataset (a folder or its dataset file) as files for people
+// without Pexora: a web page (--page), a binary glTF model (--glb) and a
+// movie (--movie). The models are read as the viewer reads them; problems go
+// to standard error, one line each, naming the file.
+#include "DatasetArgument.h"
 #include "DatasetFolder.h"
 #include "DatasetModels.h"
 #include "DisplayModeTable.h"
 #include "FileBytes.h"
-#include "ModelTable.h"
 #include "FiguresText.h"
 #include "MovieCommand.h"
+#include "SceneDataset.h"
 #include "SceneModel.h"
 #include "ScenePage.h"
 #include "WholeFile.h"
@@ -26,17 +27,19 @@ namespace
 namespace fs = std::filesystem;
 using namespace pexora;
 
-const char* const description = R"(Writes the dataset in FOLDER (a folder holding vrmlData/, as the viewer's
-working folder; default: the current folder) as files that other programs
+const char* const description = R"(Writes the dataset of FOLDER (a folder holding vrmlData/, as the viewer's
+working folder, or a pexora.toml that names its models; or the path of a
+dataset file; default: the current folder) as files that other programs
 read.
 
 --glb FILE.glb  a binary glTF 2.0 model: one node, mesh and material per
-                model, named as the viewer's pointer names them (C1 ... E4,
-                B1 ... B4, DE, GA, BE, deprived, control), in the viewer's
-                colours and the opacities of display mode --mode; positions
-                in um under a root node that scales them to metres (glTF's
-                unit); each model's volume, area and centroid in its node's
-                extras.
+                model, context models too, named as the viewer's pointer
+                names them (C1 ... E4, B1 ... B4, DE, GA, BE, deprived,
+                control in the reference layout; as the dataset file names
+                them), in the viewer's colours and the opacities of display
+                mode --mode; positions in um under a root node that scales
+                them to metres (glTF's unit); the volume, area and centroid
+                of each measured model in its node's extras.
 --movie FILE.mp4  a movie (H.264 in MP4) of the scene in display mode
                 --mode, turning once around the field's vertical axis from
                 the viewer's start camera, as a seamless loop: --seconds
@@ -57,7 +60,8 @@ file, and so does an interrupted movie.
 Exit status: 0 when every file was read and every output written, 1 when
 some model could not be read (it is left out, the reason on standard error)
 or an output could not be written, 2 for wrong options, 3 for a FOLDER that
-does not exist or holds no vrmlData/.)";
+does not exist or holds no vrmlData/, or a dataset file with a fault (its
+one line on standard error, nothing written).)";
 
 // Writes the bytes to `target` through a temporary file beside it.
 bool writeWhole(const fs::path& target, const std::string& bytes)
@@ -104,25 +108,83 @@ bool hasFaces(vtkPolyData* geometry)
 }
 
 // The page opens as the viewer starts: the start camera, no panel.
-PageState pageState(const std::string& folder, int mode, const DatasetModels& models,
-  const measure::DatasetFigures& figures)
+PageState pageState(const DatasetArgument& argument, int mode, const DatasetModels& models,
+  const measure::DatasetFigures& figures, const std::vector<ExportedModel>& exported)
 {
   PageState state;
-  state.dataset = datasetName(folder);
+  state.dataset = argument.name;
   state.mode = mode;
   state.figures = figuresText(figures);
-  for (std::size_t m = 0; m < modelTable.size(); ++m)
+  state.layout = *argument.dataset;
+  for (const DisplayMode& shownMode : displayModes)
+  {
+    state.modeLabels.push_back(withVolumeNames(shownMode.label, volumeNames(*argument.dataset)));
+  }
+  // A dataset file's models lie wherever its lab put them.
+  if (!argument.dataset->datasetFile.empty())
+  {
+    state.startCamera = framingPageCamera(exported);
+    state.camera = state.startCamera;
+  }
+  const std::vector<std::string> paths = modelPaths(".", *argument.dataset);
+  for (std::size_t m = 0; m < models.geometry.size(); ++m)
   {
     const bool shown = hasFaces(models.geometry[m]);
     state.shown.push_back(shown);
     if (!shown)
     {
       const std::string& problem = models.problems[m];
-      state.missing.push_back({ modelPath(".", modelTable[m]),
-        problem.empty() ? "it holds no faces, only points or lines" : problem });
+      state.missing.push_back({ paths[m], problem.empty() ? "it holds no faces, only points or lines" : problem });
     }
   }
   return state;
+}
+
+// A model's opacity in the display mode: the volumes' are the mode's.
+float opacityIn(const DatasetModel& model, int mode)
+{
+  const DisplayMode& shown = displayModes[static_cast<std::size_t>(mode)];
+  switch (model.role)
+  {
+    case DatasetRole::Control:
+      return static_cast<float>(shown.controlOpacity);
+    case DatasetRole::Deprived:
+      return static_cast<float>(shown.deprivedOpacity);
+    case DatasetRole::Barrel:
+    case DatasetRole::Context:
+      break;
+  }
+  return model.opacity;
+}
+
+// Each model with its figures: the volumes', the barrels' in their order,
+// none for a context model.
+std::vector<ExportedModel> exportedModels(const Dataset& dataset, const DatasetModels& models,
+  const measure::DatasetFigures& figures, int mode)
+{
+  std::vector<ExportedModel> exported;
+  std::size_t barrel = 0;
+  for (std::size_t m = 0; m < dataset.models.size(); ++m)
+  {
+    const DatasetModel& model = dataset.models[m];
+    const measure::ModelFigures* modelFigures = nullptr;
+    switch (model.role)
+    {
+      case DatasetRole::Control:
+        modelFigures = &figures.control;
+        break;
+      case DatasetRole::Deprived:
+        modelFigures = &figures.deprived;
+        break;
+      case DatasetRole::Barrel:
+        modelFigures = &figures.barrels[barrel++];
+        break;
+      case DatasetRole::Context:
+        break;
+    }
+    exported.push_back({ &model, models.geometry[m], opacityIn(model, mode), modelFigures });
+  }
+  return exported;
 }
 }
 
@@ -133,7 +195,8 @@ int main(int argc, char* argv[])
   std::string glb;
   std::string page;
   int mode = 3;
-  app.add_option("FOLDER", folder, "the folder that holds vrmlData/ (default: the current folder)");
+  app.add_option("FOLDER", folder,
+    "the folder that holds vrmlData/ or pexora.toml, or a dataset file (default: the current folder)");
   app.add_option("--page", page, "write a web page of the scene to this file");
   app.add_option("--glb", glb, "write a binary glTF model of the scene to this file");
   pexora::MovieRequest movie;
@@ -156,65 +219,39 @@ int main(int argc, char* argv[])
               << std::endl;
     return 2;
   }
-  std::error_code error;
-  if (!fs::is_directory(folder, error))
+  const DatasetArgument argument = datasetArgument(folder, "export");
+  if (!argument.dataset)
   {
-    std::cerr << "Cannot export " << folder << ": no such folder" << std::endl;
+    std::cerr << argument.problem << std::endl;
     return 3;
   }
-  if (!holdsModelFolder(folder))
-  {
-    std::cerr << "Cannot export " << folder << ": it holds no vrmlData/ folder" << std::endl;
-    return 3;
-  }
+  const Dataset& dataset = *argument.dataset;
 
   int status = 0;
   if (!movie.file.empty())
   {
-    status = pexora::writeMovie(folder, movie, mode);
+    status = pexora::writeMovie(argument.folder, dataset, movie, mode);
     if (glb.empty() && page.empty())
     {
       return status;
     }
   }
 
-  const std::vector<std::string> paths = modelPaths(folder);
-  ModelLoader loader(paths);
-  const DatasetModels models = takeModels(loader, paths, { "export", "Exporting" });
-  const measure::DatasetFigures figures = measureModels(models);
-
-  std::vector<ExportedModel> exported;
-  for (std::size_t m = 0; m < modelTable.size(); ++m)
-  {
-    const Model& model = modelTable[m];
-    float opacity = model.opacity;
-    const measure::ModelFigures* modelFigures = nullptr;
-    if (m == controlIndex)
-    {
-      opacity = static_cast<float>(displayModes[mode].controlOpacity);
-      modelFigures = &figures.control;
-    }
-    else if (m == deprivedIndex)
-    {
-      opacity = static_cast<float>(displayModes[mode].deprivedOpacity);
-      modelFigures = &figures.deprived;
-    }
-    else
-    {
-      modelFigures = &figures.barrels[m];
-    }
-    exported.push_back({ &model, models.geometry[m], opacity, modelFigures });
-  }
+  const std::vector<std::string> paths = modelPaths(argument.folder, dataset);
+  ModelLoader loader(pathsToRead(dataset, paths, true));
+  const DatasetModels models = takeModels(loader, dataset, paths, { "export", "Exporting" }, true);
+  const measure::DatasetFigures figures = measureModels(dataset, models);
+  const std::vector<ExportedModel> exported = exportedModels(dataset, models, figures, mode);
   bool written = true;
   if (!glb.empty())
   {
-    written = writeOutput(glb, "model", sceneModelGlb(datasetName(folder), exported), folder) && written;
+    written = writeOutput(glb, "model", sceneModelGlb(argument.name, exported), folder) && written;
   }
   if (!page.empty())
   {
-    const std::string quantized = sceneModelGlb(datasetName(folder), exported, GlbPositions::Quantized);
+    const std::string quantized = sceneModelGlb(argument.name, exported, GlbPositions::Quantized);
     const std::string bytes =
-      quantized.empty() ? std::string() : scenePage(pageState(folder, mode, models, figures), quantized);
+      quantized.empty() ? std::string() : scenePage(pageState(argument, mode, models, figures, exported), quantized);
     written = writeOutput(page, "page", bytes, folder) && written;
   }
   return std::max(status, written && models.allRead ? 0 : 1);

@@ -1,8 +1,9 @@
-// PexoraMeasure: the figures of the dataset in each folder as one tidy CSV
-// table on standard output (or in a file), for one dataset or many side by
-// side. The models are read as the viewer reads them
-// (worker processes, one-line reasons, the geometry cache); problems go to
-// standard error, one line each, naming the file.
+// PexoraMeasure: the figures of each dataset (a folder or its dataset file)
+// as one tidy CSV table on standard output (or in a file), for one dataset or
+// many side by side. The models are read as the viewer reads them (worker
+// processes, one-line reasons, the geometry cache); problems go to standard
+// error, one line each, naming the file.
+#include "DatasetArgument.h"
 #include "DatasetBatch.h"
 #include "DatasetFileCommand.h"
 #include "DatasetFolder.h"
@@ -10,7 +11,6 @@
 #include "DatasetModels.h"
 #include "FiguresTable.h"
 #include "ModelLoader.h"
-#include "ModelTable.h"
 #include "TableMerge.h"
 #include "TableTarget.h"
 
@@ -26,17 +26,25 @@ namespace
 namespace fs = std::filesystem;
 using namespace pexora;
 
-const char* const description = R"(Measures the dataset in each FOLDER (a folder holding vrmlData/, as the
-viewer's working folder; default: the current folder) and writes one CSV
-table on standard output, one figure per row, for all folders together:
+const char* const description = R"(Measures the dataset of each FOLDER (a folder holding vrmlData/, as the
+viewer's working folder, or a pexora.toml that names its models; or the
+path of a dataset file; default: the current folder) and writes one CSV
+table on standard output, one figure per row, for all datasets together:
 
   dataset,subject,figure,value,unit
 
-dataset  the folder's own name
+dataset  the folder's own name; for a dataset file given by its path, the
+         file's name without .toml (unless it is pexora.toml)
 subject  control, deprived, each barrel by its name (C1 ... E4, B1 ... B4,
-         DE, GA, BE), "deprived vs control", "outside columns"
+         DE, GA, BE in the reference layout; as the dataset file names
+         them), "deprived vs control", "outside columns"; and "dataset" for
+         the animal and group a dataset file gives (figure animal or group,
+         value NA, the text in the unit column), first of its rows
 value    a plain decimal or exponent number, or NA where the figure is not
          defined (the reason goes to standard error, naming the file)
+
+Context models are read by the viewer only: they have no rows. Datasets with
+different barrels share one table, each with its own rows.
 
 Figures of control, deprived and each barrel:
   volume (um3)  area (um2)  centroid_x, centroid_y, centroid_z (um)
@@ -53,7 +61,9 @@ Figures of each barrel and of "outside columns":
 Figures of each barrel:
   inside_control, inside_deprived (%: of the barrel's own volume)
 
-All figures are in the files' own coordinates and units (um). Volume and
+All figures are in micrometres (um), where the dataset places its models:
+the files' own coordinates for the reference layout, converted by a dataset
+file's units and moved by its offsets. Volume and
 centroid are exact for the triangle mesh and defined only for closed
 surfaces; Dice, outside volumes and shares sample the x-y plane on a grid of
 about a million points, exactly in z. A barrel's column is its convex
@@ -77,33 +87,37 @@ the folders.
 Exit status: 0 when every file of every dataset was read; 1 when some model
 could not be read (its rows NA, the reasons on standard error); 2 for wrong
 options, an output file that cannot be written, or a refused merge; 3 when a
-FOLDER does not exist or holds no vrmlData/ (no rows for it). When more than
-one applies, the highest.)";
+FOLDER does not exist or holds no vrmlData/, or its dataset file cannot be
+read (no rows for it; -o writes no file when no FOLDER gives rows). When
+more than one applies, the highest.)";
 
-// Reads and measures one folder's dataset on `cores` cores; rows go to
-// `table`. Returns the exit status the dataset gives.
-int measureFolder(const std::string& folder, std::ostream& table, unsigned cores, const std::string& cacheFolder)
+// Reads and measures one dataset on `cores` cores; rows go to `table`.
+// Returns the exit status the dataset gives.
+int measureFolder(const std::string& folderOrFile, std::ostream& table, unsigned cores, const std::string& cacheFolder)
 {
-  const std::string problem = datasetFolderProblem(folder);
-  if (!problem.empty())
+  const DatasetArgument argument = datasetArgument(folderOrFile, "measure");
+  if (!argument.dataset)
   {
-    std::cerr << "Cannot measure " << folder << ": " << problem << std::endl;
+    std::cerr << argument.problem << std::endl;
     return 3;
   }
+  const Dataset& dataset = *argument.dataset;
 
-  const std::vector<std::string> paths = modelPaths(folder);
+  const std::vector<std::string> paths = modelPaths(argument.folder, dataset);
+  const std::vector<std::string> read = pathsToRead(dataset, paths, false);
   // The workers go on to make the viewer's simplified copies while the
   // figures are computed; each file's cache entry is written with its copy.
-  ModelLoader loader(paths, {}, static_cast<int>(cores), cacheFolder);
-  const DatasetModels models = takeModels(loader, paths, { "measure", "Measuring" });
-  const measure::DatasetFigures figures = measureModels(models, cores);
-  measure::writeFiguresRows(table, datasetName(folder), figures);
+  ModelLoader loader(read, {}, static_cast<int>(cores), cacheFolder);
+  const DatasetModels models = takeModels(loader, dataset, paths, { "measure", "Measuring" }, false);
+  const measure::DatasetFigures figures = measureModels(dataset, models, cores);
+  measure::writeLabelRows(table, argument.name, { { "animal", dataset.animal }, { "group", dataset.group } });
+  measure::writeFiguresRows(table, argument.name, figures);
   table.flush();
   // Waiting for the copies fills the geometry cache, so that the next
   // start, of this tool or the viewer, reads no file again.
   if (!cacheFolder.empty())
   {
-    for (const std::string& path : paths)
+    for (const std::string& path : read)
     {
       loader.takeCoarse(path);
     }
@@ -147,7 +161,8 @@ int main(int argc, char* argv[])
   bool noHeader = false;
   std::string datasetFileFolder;
   app.add_option("FOLDER", arguments,
-    "folders that hold vrmlData/ (default: the current folder); with --merge, the tables to merge");
+    "folders that hold vrmlData/ or pexora.toml, or dataset files (default: the current folder); "
+    "with --merge, the tables to merge");
   app.add_option("-j,--jobs", settings.jobs,
        "datasets measured side by side, on as many cores (default: SLURM_CPUS_PER_TASK when set, "
        "otherwise the number of cores)")
@@ -156,7 +171,7 @@ int main(int argc, char* argv[])
     "write the table to FILE, which appears only once it is complete (default: standard output)")
     ->type_name("FILE");
   app.add_option("--list", listRoot,
-    "print every dataset folder under ROOT (a folder holding vrmlData/), sorted, one a line")
+    "print every dataset folder under ROOT (a folder holding vrmlData/ or pexora.toml), sorted, one a line")
     ->type_name("ROOT");
   app.add_flag("--merge", merge,
     "write one table from the given tables (one per dataset, from separate runs), in their order; "
@@ -224,15 +239,22 @@ int main(int argc, char* argv[])
     {
       target.out() << measure::figuresTableHeader << '\n';
     }
+    bool noneRead = false;
     if (arguments.size() == 1)
     {
       const std::string cache = settings.noCache ? std::string() : GeometryCache::defaultFolder();
       status = measureFolder(arguments.front(), target.out(), settings.jobs, cache);
+      noneRead = status == 3;
     }
     else
     {
       settings.program = thisProgram(argv[0]);
-      status = measureBatch(arguments, settings, target.out());
+      status = measureBatch(arguments, settings, target.out(), noneRead);
+    }
+    // No dataset at all: no table file (the temporary goes with the target).
+    if (noneRead && !output.empty())
+    {
+      return status;
     }
   }
   return target.finish() ? status : 2;

@@ -15,7 +15,6 @@
 #include "EventPlayback.h"
 #include "FiguresEntry.h"
 #include "MapFigures.h"
-#include "ModelTable.h"
 #include "Scene.h"
 #include "SharesChart.h"
 
@@ -61,15 +60,15 @@ const std::string mapKey = "KeyPressEvent 400 400 0 98 1 b\n"
 void giveFigures(pexora::Scene& scene)
 {
   std::vector<std::string> barrels;
-  for (std::size_t b = 0; b < pexora::barrelCount(); ++b)
+  for (const std::size_t b : pexora::barrelIndices(scene.dataset))
   {
-    barrels.push_back(pexora::modelTable[b].name);
+    barrels.push_back(scene.dataset.models[b].name);
   }
   const pexora::FiguresEntry entry(scene.modelFiles);
   pexora::measure::DatasetFigures figures;
   if (!entry.read(figures, barrels))
   {
-    const pexora::FiguresWork::Models models = pexora::figuresModels(scene.models);
+    const pexora::FiguresWork::Models models = pexora::figuresModels(scene.dataset, scene.models);
     figures = pexora::measure::measureDataset(models.control, models.deprived, models.barrels);
     entry.write(figures);
   }
@@ -148,7 +147,7 @@ int main(int argc, char* argv[])
     return 1;
   }
 
-  pexora::Scene scene = pexora::buildScene();
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
   scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
   if (!iconTheme.empty())
@@ -190,7 +189,8 @@ int main(int argc, char* argv[])
   }
 
   const std::filesystem::path shares = folder / "shares.png";
-  if (!pexora::writeSharesChart(scene.desk->figures.figuresShown(), size, size * 5 / 8, shares.string()))
+  if (!pexora::writeSharesChart(
+        scene.desk->figures.figuresShown(), scene.dataset, size, size * 5 / 8, shares.string()))
   {
     std::cerr << "PexoraSnapshot: cannot write " << shares.string() << std::endl;
     return 1;

@@ -1,10 +1,8 @@
 #include "BarrelMap.h"
 
-#include "DisplayModeTable.h"
 #include "FiguresPanel.h"
 #include "MapColors.h"
 #include "MapFigures.h"
-#include "ModelTable.h"
 
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -33,6 +31,8 @@ constexpr int barFontSize = 14;
 // background: a dark copy a little wider and a little lower.
 constexpr double rimScale = 1.03;
 constexpr double rimColor[3] = { 0.35, 0.35, 0.35 };
+// Where an absent barrel's texts lie.
+constexpr std::array<double, 3> background = { 1, 1, 1 };
 // The field is drawn smaller and to the left, to leave the colour bar room
 // on the right: fractions of the window's width.
 constexpr double fieldZoom = 0.82;
@@ -110,7 +110,7 @@ void BarrelMap::attach(const Parts& parts)
     setUpLabel(value, valueFontSize, true, VTK_TEXT_TOP);
     vtkNew<vtkTextActor> name;
     setUpLabel(name, nameFontSize, false, VTK_TEXT_BOTTOM);
-    name->SetInput(b < modelTable.size() ? modelTable[b].name : "");
+    name->SetInput(b < parts.names.size() ? parts.names[b].c_str() : "");
     vtkNew<vtkProperty> flat;
     flat->LightingOff();
     flat->SetOpacity(1.0);
@@ -120,6 +120,9 @@ void BarrelMap::attach(const Parts& parts)
     rim->SetVisibility(0);
     renderer->AddActor(rim);
     this->Rims.push_back(rim);
+    const vtkSmartPointer<vtkActor> outline = makeOutline();
+    renderer->AddActor(outline);
+    this->Outlines.push_back(outline);
     renderer->AddActor2D(value);
     renderer->AddActor2D(name);
     this->Values.push_back(value);
@@ -227,6 +230,19 @@ void BarrelMap::enter()
       rim->SetPosition(0, 0, -0.03 * (bounds[5] - bounds[4]));
     }
   }
+  const std::vector<std::optional<MapSpot>> absent = absentBarrelSpots(this->Scene.barrels, this->Scene.places);
+  for (std::size_t b = 0; b < absent.size(); ++b)
+  {
+    if (absent[b])
+    {
+      placeOutline(this->Outlines[b], *absent[b]);
+      const MapSpot& spot = *absent[b];
+      this->Values[b]->GetPositionCoordinate()->SetValue(spot.centre.data());
+      this->Names[b]->GetPositionCoordinate()->SetValue(spot.centre.data());
+      this->Values[b]->SetVisibility(1);
+      this->Names[b]->SetVisibility(1);
+    }
+  }
   this->Note->SetVisibility(1);
 
   this->placeCamera();
@@ -274,6 +290,7 @@ void BarrelMap::leave()
     this->Values[b]->SetVisibility(0);
     this->Names[b]->SetVisibility(0);
     this->Rims[b]->SetVisibility(0);
+    this->Outlines[b]->SetVisibility(0);
   }
   for (std::size_t v = 0; v < this->Scene.volumes.size(); ++v)
   {
@@ -286,9 +303,9 @@ void BarrelMap::leave()
   }
   this->ColorBar->SetVisibility(0);
   this->Note->SetVisibility(0);
-  if (this->Scene.modeLabel && this->Scene.view)
+  if (this->Scene.modeLabel && this->Scene.view && this->Scene.modeText)
   {
-    this->Scene.modeLabel->SetInput(displayModes[static_cast<std::size_t>(this->Scene.view().mode)].label);
+    this->Scene.modeLabel->SetInput(this->Scene.modeText(this->Scene.view().mode).c_str());
   }
   applyCameraState(this->Scene.renderer, this->Camera);
   this->Scene.renderer->GetActiveCamera()->SetParallelProjection(this->Parallel);
@@ -314,7 +331,13 @@ void BarrelMap::refresh()
     for (std::size_t b = 0; b < this->Flat.size(); ++b)
     {
       this->Flat[b]->SetColor(undefinedColor[0], undefinedColor[1], undefinedColor[2]);
-      this->Values[b]->SetInput("");
+      const bool absent = this->Outlines[b]->GetVisibility();
+      this->Values[b]->SetInput(absent ? "NA" : "");
+      if (absent)
+      {
+        setTextOn(this->Values[b], background);
+        setTextOn(this->Names[b], background);
+      }
     }
     const std::string why = panel && !panel->problem().empty() ? "No figures: " + panel->problem()
                                                                : std::string("Computing figures ...");
@@ -358,12 +381,14 @@ void BarrelMap::refresh()
     const std::array<double, 3> color = mapColor(this->Colors, values[b]);
     this->Flat[b]->SetColor(color[0], color[1], color[2]);
     this->Values[b]->SetInput(mapValueText(values[b], figure.kind).c_str());
-    setTextOn(this->Values[b], color);
-    setTextOn(this->Names[b], color);
+    // An absent barrel's texts lie on the background.
+    const bool absent = this->Outlines[b]->GetVisibility();
+    setTextOn(this->Values[b], absent ? background : color);
+    setTextOn(this->Names[b], absent ? background : color);
     if (!std::isfinite(values[b]) && this->Values[b]->GetVisibility())
     {
       std::string& names = undefined[mapValueWhy(figures, f, b)];
-      names += (names.empty() ? "" : ", ") + std::string(modelTable[b].name);
+      names += (names.empty() ? "" : ", ") + std::string(this->Names[b]->GetInput());
     }
   }
   std::string note;

@@ -1,6 +1,7 @@
 #ifndef PEXORA_BARREL_MAP_H
 #define PEXORA_BARREL_MAP_H
 
+#include "AbsentBarrels.h"
 #include "TopView.h"
 #include "ViewState.h"
 
@@ -10,6 +11,7 @@
 #include <vtkTextActor.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,12 +43,15 @@ public:
   struct Parts
   {
     vtkRenderer* renderer = nullptr;
-    std::vector<vtkActor*> barrels; // in table order
+    std::vector<vtkActor*> barrels; // in the dataset's order
+    std::vector<std::string> names; // the barrels', in the same order
+    std::vector<BarrelPlace> places; // their rows and arcs, for one not read
     std::vector<vtkActor*> volumes;
     std::vector<vtkProp*> others; // hidden along with the volumes: labels, axes
     // The display modes' label, which names the figure meanwhile, and
     // the view the map lays itself over and gives back.
     vtkTextActor* modeLabel = nullptr;
+    std::function<std::string(int)> modeText; // a display mode's label
     ViewStateSource view;
     TopView* topView = nullptr; // for its camera
     const FiguresPanel* figures = nullptr;
@@ -62,6 +67,8 @@ public:
   vtkScalarBarActor* colorBar() const { return this->ColorBar; }
   vtkTextActor* note() const { return this->Note; }
   vtkTextActor* valueText(std::size_t barrel) const { return this->Values[barrel]; }
+  vtkTextActor* nameText(std::size_t barrel) const { return this->Names[barrel]; }
+  vtkActor* outline(std::size_t barrel) const { return this->Outlines[barrel]; }
   // The colour each barrel is drawn in now.
   const double* barrelColor(std::size_t barrel) const;
 
@@ -83,6 +90,9 @@ private:
   std::vector<vtkSmartPointer<vtkTextActor>> Values;
   std::vector<vtkSmartPointer<vtkTextActor>> Names;
   std::vector<vtkSmartPointer<vtkActor>> Rims;
+  // A barrel the dataset names whose file gave nothing is drawn as absent:
+  // an outline with "NA".
+  std::vector<vtkSmartPointer<vtkActor>> Outlines;
   std::vector<vtkSmartPointer<vtkProperty>> Flat;
   vtkSmartPointer<vtkColorTransferFunction> Colors;
   int ColorsFor = -1;

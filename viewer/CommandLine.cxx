@@ -16,11 +16,12 @@ namespace
 constexpr const char* description =
   "Pexora: the barrel field and the control and deprived volumes of one dataset in 3D.\n"
   "Shows the dataset in FOLDER, a folder that holds vrmlData/ with the 21 model\n"
-  "files; without FOLDER, the one in the current folder. See README for the keys.";
+  "files, or the models a dataset file (pexora.toml) names, given itself or in\n"
+  "FOLDER; without FOLDER, the one in the current folder. See README for the keys.";
 
-// Makes the folder the working folder when it holds vrmlData/; otherwise
-// returns why it cannot be shown.
-std::string enterDatasetFolder(const std::filesystem::path& folder)
+// Makes the folder the working folder when it holds vrmlData/ (or its
+// dataset names its models); otherwise returns why it cannot be shown.
+std::string enterDatasetFolder(const std::filesystem::path& folder, bool named)
 {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(folder, error);
@@ -36,7 +37,7 @@ std::string enterDatasetFolder(const std::filesystem::path& folder)
   {
     return "it is not a folder";
   }
-  if (!holdsModelFolder(folder))
+  if (!named && !holdsModelFolder(folder))
   {
     return "it holds no vrmlData folder";
   }
@@ -45,11 +46,12 @@ std::string enterDatasetFolder(const std::filesystem::path& folder)
 }
 }
 
-std::optional<int> applyCommandLine(int argc, char* argv[])
+std::optional<int> applyCommandLine(int argc, char* argv[], ViewerDataset& shown)
 {
   CLI::App app(description, "PexoraCore");
   std::string folder;
-  app.add_option("FOLDER", folder, "Folder that holds vrmlData/ (default: the current folder)");
+  app.add_option("FOLDER", folder,
+    "Folder that holds vrmlData/ or pexora.toml, or a dataset file (default: the current folder)");
   // One line, as every problem the viewer reports.
   app.failure_message([](const CLI::App*, const CLI::Error& error) {
     return std::string("PexoraCore: ") + error.what() + " (see PexoraCore --help)\n";
@@ -63,11 +65,31 @@ std::optional<int> applyCommandLine(int argc, char* argv[])
     const int status = app.exit(error);
     return status == 0 ? 0 : 2;
   }
+  const std::string given = folder.empty() ? std::string(".") : folder;
+  std::error_code error;
+  const bool exists = std::filesystem::exists(given, error);
+  // A missing folder is named as such below; anything else is the
+  // dataset's to read.
+  struct
+  {
+    std::string folder;
+  } read;
+  if (exists)
+  {
+    shown.dataset = builtInDataset();
+  }
   if (folder.empty())
   {
     return std::nullopt;
   }
-  const std::string problem = enterDatasetFolder(folder);
+  const bool named = exists && !shown.dataset.datasetFile.empty();
+  if (named)
+  {
+    // The file is named from the dataset's folder on.
+    shown.dataset.datasetFile = std::filesystem::absolute(shown.dataset.datasetFile, error).string();
+  }
+  const std::string problem =
+    enterDatasetFolder(!named ? folder : read.folder.empty() ? std::string(".") : read.folder, named);
   if (!problem.empty())
   {
     std::cerr << "Cannot show the dataset in " << folder << ": " << problem << std::endl;

@@ -3,8 +3,8 @@
 #include "DisplayModes.h"
 #include "KeyTable.h"
 #include "MeshFromPolyData.h"
-#include "ModelTable.h"
 #include "ResponsiveInteractor.h"
+#include "SceneDataset.h"
 
 #include <vtkActor.h>
 #include <vtkMapper.h>
@@ -21,10 +21,11 @@ namespace pexora
 namespace
 {
 // Each row's barrels from arc 1 on, for the direction of the rows.
-std::vector<std::vector<vtkActor*>> rowActors(const std::vector<vtkSmartPointer<vtkActor>>& models)
+std::vector<std::vector<vtkActor*>> rowActors(
+  const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
   std::vector<std::vector<vtkActor*>> rows;
-  for (const std::vector<std::size_t>& row : barrelRows())
+  for (const std::vector<std::size_t>& row : barrelRows(dataset))
   {
     std::vector<vtkActor*> barrels;
     for (const std::size_t m : row)
@@ -39,6 +40,14 @@ std::vector<std::vector<vtkActor*>> rowActors(const std::vector<vtkSmartPointer<
 measure::NamedMesh namedMesh(const std::string& name, vtkActor* model)
 {
   return { name, measure::meshFromPolyData(vtkPolyData::SafeDownCast(model->GetMapper()->GetInput())) };
+}
+
+// The volume of this role, or none under the role's name.
+measure::NamedMesh volumeMesh(const Dataset& dataset, DatasetRole role, const std::string& roleName,
+  const std::vector<vtkSmartPointer<vtkActor>>& models)
+{
+  const std::optional<std::size_t> m = roleIndex(dataset, role);
+  return m ? namedMesh(dataset.models[*m].name, models[*m]) : measure::NamedMesh{ roleName, {} };
 }
 }
 
@@ -117,47 +126,58 @@ vtkSmartPointer<Desk> makeDesk()
   return vtkSmartPointer<Desk>::New();
 }
 
-void Desk::attach(vtkRenderer* renderer, const std::vector<vtkSmartPointer<vtkActor>>& models)
+void Desk::attach(vtkRenderer* renderer, const Dataset& dataset,
+  const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
   this->help.addTo(renderer);
   this->figures.addTo(renderer);
+  this->figures.setDataset(dataset);
 
-  // Stacked upwards: read from the top, the volumes come in table order.
-  for (std::size_t m = modelTable.size(); m-- > 0;)
+  // Stacked upwards: read from the top, the animal, then the volumes in the
+  // dataset's order.
+  for (std::size_t m = dataset.models.size(); m-- > 0;)
   {
-    const Model& model = modelTable[m];
-    if (model.role == ModelRole::Volume)
+    const DatasetModel& model = dataset.models[m];
+    if (model.role == DatasetRole::Control || model.role == DatasetRole::Deprived)
     {
-      const double color[3] = { model.color.red, model.color.green, model.color.blue };
+      const double color[3] = { model.colour.red, model.colour.green, model.colour.blue };
       this->legend->addLine(model.name, color, models[m]);
     }
+  }
+  const std::string caption = animalCaption(dataset);
+  if (!caption.empty())
+  {
+    this->legend->addCaption(caption);
   }
   this->legend->addTo(renderer);
   renderer->AddObserver(vtkCommand::StartEvent, this->legend);
 
   const std::vector<vtkActor*> field(models.begin(), models.end());
-  this->topView.attach(renderer, rowActors(models), field);
+  this->topView.attach(renderer, rowActors(dataset, models), field);
   this->Attached = true;
 }
 
-FiguresWork::Models figuresModels(const std::vector<vtkSmartPointer<vtkActor>>& models)
+FiguresWork::Models figuresModels(const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
   FiguresWork::Models meshes;
-  for (std::size_t m = 0; m < barrelCount(); ++m)
+  for (const std::size_t m : barrelIndices(dataset))
   {
-    meshes.barrels.push_back(namedMesh(modelTable[m].name, models[m]));
+    meshes.barrels.push_back(namedMesh(dataset.models[m].name, models[m]));
   }
-  meshes.control = namedMesh(modelTable[controlIndex].name, models[controlIndex]);
-  meshes.deprived = namedMesh(modelTable[deprivedIndex].name, models[deprivedIndex]);
+  const VolumeNames roles;
+  meshes.control = volumeMesh(dataset, DatasetRole::Control, roles.control, models);
+  meshes.deprived = volumeMesh(dataset, DatasetRole::Deprived, roles.deprived, models);
   return meshes;
 }
 
-void Desk::startFigures(const std::vector<vtkSmartPointer<vtkActor>>& models,
+void Desk::startFigures(const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models,
   const std::vector<std::string>& files, vtkRenderWindowInteractor* interactor)
 {
   // The map shows the figures too: it is drawn again when they come.
   BarrelMap* barrelMap = this->map;
   this->figuresWork->alsoShown = [barrelMap] { return barrelMap->active(); };
-  this->figuresWork->start(figuresModels(models), FiguresEntry(files), &this->figures, interactor);
+  this->figuresWork->start(
+    figuresModels(dataset, models), FiguresEntry(files, GeometryCache::defaultFolder(), dataset.datasetFile),
+    &this->figures, interactor);
 }
 }

@@ -2,6 +2,7 @@
 #define PEXORA_DESK_H
 
 #include "BarrelMap.h"
+#include "Dataset.h"
 #include "FiguresPanel.h"
 #include "FiguresWork.h"
 #include "HelpPanel.h"
@@ -42,12 +43,13 @@ public:
 
   // Adds the help panel and the legend to the renderer and takes the
   // renderer's camera as it is now as the start camera. The models are the
-  // dataset's, in table order (ModelTable.h).
-  void attach(vtkRenderer* renderer, const std::vector<vtkSmartPointer<vtkActor>>& models);
+  // dataset's, in its order.
+  void attach(vtkRenderer* renderer, const Dataset& dataset,
+    const std::vector<vtkSmartPointer<vtkActor>>& models);
 
   // Takes the models' geometry as drawn now and starts the work on their
   // figures, kept under the files they were read from.
-  void startFigures(const std::vector<vtkSmartPointer<vtkActor>>& models,
+  void startFigures(const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models,
     const std::vector<std::string>& files, vtkRenderWindowInteractor* interactor);
 
   // What is shown now, as the input left it.
@@ -71,8 +73,10 @@ private:
 
 vtkSmartPointer<Desk> makeDesk();
 
-// The models' geometry as drawn now, as the figures measure it.
-FiguresWork::Models figuresModels(const std::vector<vtkSmartPointer<vtkActor>>& models);
+// The models' geometry as drawn now, as the figures measure it: the
+// barrels and the two volumes, a volume the dataset lacks without geometry
+// and under its role's name.
+FiguresWork::Models figuresModels(const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models);
 }
 
 #endif

@@ -15,6 +15,17 @@ myEventClass::myEventClass()
   this->modeLabel->SetInput(pexora::displayModes[0].label);
 }
 
+void myEventClass::setVolumeNames(const pexora::VolumeNames& names)
+{
+  this->Names = names;
+  this->modeLabel->SetInput(this->label(this->modeIndex).c_str());
+}
+
+std::string myEventClass::label(std::int32_t mode) const
+{
+  return pexora::withVolumeNames(pexora::displayModes.at(static_cast<std::size_t>(mode)).label, this->Names);
+}
+
 void myEventClass::Execute(vtkObject*, unsigned long, void*)
 {
   this->advance();
@@ -30,7 +41,7 @@ void myEventClass::advance()
   std::cout << "Stats:" << this->modeIndex << std::endl;
 
   const pexora::DisplayMode& mode = pexora::displayModes[this->modeIndex];
-  this->modeLabel->SetInput(mode.label);
+  this->modeLabel->SetInput(this->label(this->modeIndex).c_str());
   if (this->deprivedProperty)
   {
     this->deprivedProperty->SetOpacity(mode.deprivedOpacity);

@@ -2,11 +2,13 @@
 #define PEXORA_DISPLAY_MODES_H
 
 #include "DisplayModeTable.h"
+#include "SceneDataset.h"
 
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
 
 #include <cstdint>
+#include <string>
 
 class vtkProperty;
 class vtkTextActor;
@@ -24,6 +26,11 @@ public:
   // Advances to the next mode, prints "Stats:<mode>" and applies the mode.
   void advance();
 
+  // The labels name the volumes as the dataset does; the built-in names
+  // give the table's labels as they are.
+  void setVolumeNames(const pexora::VolumeNames& names);
+  std::string label(std::int32_t mode) const;
+
   // Not owned: the volumes' properties live as long as the scene.
   vtkProperty* deprivedProperty = nullptr;
   vtkProperty* controlProperty = nullptr;
@@ -32,6 +39,9 @@ public:
 
 protected:
   myEventClass();
+
+private:
+  pexora::VolumeNames Names;
 };
 
 #endif

@@ -4,9 +4,11 @@
 #include "FiguresTable.h"
 #include "FileBytes.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -17,18 +19,29 @@ namespace
 // Raised whenever the figures or their table change, so that entries of an
 // older viewer miss.
 constexpr const char* figuresVersion = "figures 1";
+
+std::string absoluteName(const std::string& file)
+{
+  std::error_code error;
+  const std::filesystem::path absolute = file.empty() ? std::filesystem::path() : std::filesystem::absolute(file, error);
+  return error ? file : absolute.lexically_normal().string();
+}
 }
 
-FiguresEntry::FiguresEntry(const std::vector<std::string>& modelFiles, const std::string& folder)
+FiguresEntry::FiguresEntry(
+  const std::vector<std::string>& modelFiles, const std::string& folder, const std::string& datasetFile)
 {
   if (folder.empty())
   {
     return;
   }
   const GeometryCache cache(folder);
+  // Where the files are: the same dataset started from anywhere.
+  std::string dataset = "dataset " + absoluteName(datasetFile);
   std::string keys = figuresVersion;
   for (const std::string& file : modelFiles)
   {
+    dataset += "\n" + absoluteName(file);
     // A file that cannot be keyed (missing) counts by its name: when it
     // appears, its key differs.
     // The key's name is the file's slot; its tag is what changes with the
@@ -36,9 +49,9 @@ FiguresEntry::FiguresEntry(const std::vector<std::string>& modelFiles, const std
     const GeometryCache::Key key = cache.keyOf(file);
     keys += "\n" + (key.name.empty() ? "none " + file : key.name + " " + key.tag);
   }
-  const std::string slot = cacheSlot(std::hash<std::string>()(keys));
-  this->Name = cacheEntryStem(CacheEntryKind::Figures, slot);
-  this->Path = folder + "/" + cacheEntryFile(CacheEntryKind::Figures, slot);
+  const std::hash<std::string> hash;
+  this->Name = cacheEntryStem(CacheEntryKind::Figures, cacheSlot(hash(dataset + "\n" + keys)));
+  this->Path = folder + "/" + cacheEntryFile(CacheEntryKind::Figures, cacheSlot(hash(dataset)));
 }
 
 bool FiguresEntry::read(measure::DatasetFigures& figures, const std::vector<std::string>& barrelNames) const

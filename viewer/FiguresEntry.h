@@ -9,17 +9,20 @@
 
 namespace pexora
 {
-// The figures of a set of model files, kept in the geometry cache folder
-// beside their geometry: one entry named after the cache keys of all the
-// files (figures-<hash>.csv), so that a change of any file misses. It holds
-// the figures table and is written to a temporary name and renamed into
-// place, so that a reader never sees half an entry.
+// The figures of a dataset, kept in the geometry cache folder beside their
+// geometry: one entry per dataset, named after where its files are
+// (figures-<hash>.csv), that holds the figures table under a name made of
+// the cache keys of all the files, so that a change of any file misses and
+// the figures measured anew replace the old ones. It is written to a
+// temporary name and renamed into place, so that a reader never sees half
+// an entry.
 class FiguresEntry
 {
 public:
-  // No entry (an empty path) when the cache is off.
-  explicit FiguresEntry(
-    const std::vector<std::string>& modelFiles, const std::string& folder = GeometryCache::defaultFolder());
+  // The models' files and the dataset file they are named in (none for the
+  // reference layout). No entry (an empty path) when the cache is off.
+  explicit FiguresEntry(const std::vector<std::string>& modelFiles,
+    const std::string& folder = GeometryCache::defaultFolder(), const std::string& datasetFile = {});
 
   // The figures, when the entry is there, whole and made for these files
   // with these barrels; a damaged or foreign entry is not taken.

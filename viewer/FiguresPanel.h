@@ -1,7 +1,9 @@
 #ifndef PEXORA_FIGURES_PANEL_H
 #define PEXORA_FIGURES_PANEL_H
 
+#include "Dataset.h"
 #include "Figures.h"
+#include "SceneDataset.h"
 #include "TextPanel.h"
 
 #include <string>
@@ -16,6 +18,10 @@ class FiguresPanel : public TextPanel
 public:
   FiguresPanel();
 
+  // The volumes' names, and which of them the dataset lacks: their figures
+  // are NA, and say why.
+  void setDataset(const Dataset& dataset);
+
   void showFigures(const measure::DatasetFigures& figures);
   void showProblem(const std::string& why);
   bool hasFigures() const { return this->HasFigures; }
@@ -24,6 +30,9 @@ public:
   const std::string& problem() const { return this->Problem; }
 
 private:
+  VolumeNames Names;
+  bool NoControl = false;
+  bool NoDeprived = false;
   bool HasFigures = false;
   measure::DatasetFigures Figures;
   std::string Problem;

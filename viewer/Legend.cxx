@@ -19,6 +19,10 @@ constexpr int fontSize = 12;
 
 bool shown(vtkActor* volume)
 {
+  if (!volume)
+  {
+    return true;
+  }
   vtkMapper* mapper = volume->GetMapper();
   vtkDataSet* geometry = mapper ? mapper->GetInput() : nullptr;
   return volume->GetProperty()->GetOpacity() > 0.0 && geometry &&
@@ -26,10 +30,16 @@ bool shown(vtkActor* volume)
 }
 }
 
-void Legend::addLine(const char* text, const double color[3], vtkActor* volume)
+void Legend::addCaption(const std::string& text)
+{
+  const double black[3] = { 0, 0, 0 };
+  this->addLine(text, black, nullptr);
+}
+
+void Legend::addLine(const std::string& text, const double color[3], vtkActor* volume)
 {
   vtkNew<vtkTextActor> line;
-  line->SetInput(text);
+  line->SetInput(text.c_str());
   line->SetDisplayPosition(static_cast<int>(firstLine[0]),
     static_cast<int>(firstLine[1] + lineStep * static_cast<double>(this->Lines.size())));
   line->GetTextProperty()->SetColor(color[0], color[1], color[2]);

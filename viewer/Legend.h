@@ -4,6 +4,7 @@
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
 
+#include <string>
 #include <vector>
 
 class vtkActor;
@@ -24,7 +25,9 @@ public:
 
   // Lines are stacked upwards in the order added. The actor is not owned:
   // the scene holds its volumes.
-  void addLine(const char* text, const double color[3], vtkActor* volume);
+  void addLine(const std::string& text, const double color[3], vtkActor* volume);
+  // A line in black that is always shown: the animal and its group.
+  void addCaption(const std::string& text);
   void addTo(vtkRenderer* renderer);
 
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
@@ -35,7 +38,7 @@ private:
   struct Line
   {
     vtkSmartPointer<vtkTextActor> text;
-    vtkActor* volume;
+    vtkActor* volume; // none for a caption
   };
   std::vector<Line> Lines;
 };

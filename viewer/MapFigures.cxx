@@ -27,7 +27,8 @@ std::string whyNot(const measure::ModelFigures& model, const std::string& what)
 {
   if (!model.hasGeometry)
   {
-    return what + ": no geometry";
+    // A volume the dataset lacks says so (FiguresPanel sets why).
+    return what + ": " + (model.undefinedWhy.empty() ? std::string("no geometry") : model.undefinedWhy);
   }
   return what + ": " + (model.undefinedWhy.empty() ? std::string("not defined") : model.undefinedWhy);
 }

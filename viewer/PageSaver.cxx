@@ -2,8 +2,8 @@
 
 #include "BackgroundPriority.h"
 #include "DisplayModeTable.h"
-#include "ModelTable.h"
 #include "PictureFile.h"
+#include "SceneDataset.h"
 #include "SceneModel.h"
 #include "ScenePage.h"
 #include "TopView.h"
@@ -33,19 +33,20 @@ vtkPolyData* geometryOf(vtkActor* model)
   return model->GetMapper() ? vtkPolyData::SafeDownCast(model->GetMapper()->GetInput()) : nullptr;
 }
 
-// The table's, not the properties': a barrel map swaps the volumes' away.
-float opacityIn(int mode, std::size_t m)
+// The dataset's and the mode's, not the properties': a barrel map swaps the
+// volumes' away.
+float opacityIn(int mode, const DatasetModel& model)
 {
   const DisplayMode& shown = displayModes.at(static_cast<std::size_t>(mode));
-  if (m == controlIndex)
+  if (model.role == DatasetRole::Control)
   {
     return static_cast<float>(shown.controlOpacity);
   }
-  if (m == deprivedIndex)
+  if (model.role == DatasetRole::Deprived)
   {
     return static_cast<float>(shown.deprivedOpacity);
   }
-  return modelTable[m].opacity;
+  return model.opacity;
 }
 
 PagePanel pagePanel(OpenPanel panel)
@@ -125,10 +126,11 @@ void report(const PageSaver::Writing& writing)
 }
 }
 
-void PageSaver::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
+void PageSaver::attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer, const Dataset& dataset,
   const std::vector<vtkSmartPointer<vtkActor>>& models, const std::vector<std::string>& files,
   ViewStateSource view, vtkTextActor* figures)
 {
+  this->Data = dataset;
   this->Renderer = renderer;
   this->Models.assign(models.begin(), models.end());
   this->Files = files;
@@ -226,7 +228,18 @@ PageSaver::Job PageSaver::job() const
       state.missing.push_back({ this->Files[m], "it gave nothing to show" });
     }
     job.geometries.emplace_back(shown ? geometry : nullptr);
-    job.exported.push_back({ &modelTable[m], shown ? geometry : nullptr, opacityIn(state.mode, m), nullptr });
+    job.exported.push_back(
+      { &this->Data.models[m], shown ? geometry : nullptr, opacityIn(state.mode, this->Data.models[m]), nullptr });
+  }
+  state.layout = this->Data;
+  for (const DisplayMode& mode : displayModes)
+  {
+    state.modeLabels.push_back(withVolumeNames(mode.label, volumeNames(this->Data)));
+  }
+  // The viewer frames a dataset file's models at the start; so does the page.
+  if (!this->Data.datasetFile.empty())
+  {
+    state.startCamera = framingPageCamera(job.exported);
   }
   return job;
 }

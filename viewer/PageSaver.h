@@ -1,6 +1,7 @@
 #ifndef PEXORA_PAGE_SAVER_H
 #define PEXORA_PAGE_SAVER_H
 
+#include "Dataset.h"
 #include "ViewState.h"
 
 #include <vtkCommand.h>
@@ -29,10 +30,10 @@ class PageSaver : public vtkCommand
 public:
   static PageSaver* New() { return new PageSaver; }
   ~PageSaver() override;
-  // The models and their files are the scene's, in table order; the
-  // figures are the figures panel's text. Desk answers x with
+  // The models and their files are the scene's, in the dataset's order;
+  // the figures are the figures panel's text. Desk answers x with
   // startSaving().
-  void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer,
+  void attach(vtkRenderWindowInteractor* interactor, vtkRenderer* renderer, const Dataset& dataset,
     const std::vector<vtkSmartPointer<vtkActor>>& models, const std::vector<std::string>& files,
     ViewStateSource view, vtkTextActor* figures);
   // Looks for the pages written.
@@ -58,6 +59,8 @@ private:
   int Timer = 0;
   vtkRenderer* Renderer = nullptr; // not owned: the scene holds these
   std::vector<vtkActor*> Models;
+  // The dataset's models, which the page's model points into.
+  Dataset Data;
   std::vector<std::string> Files;
   ViewStateSource Shown;
   vtkTextActor* Figures = nullptr;

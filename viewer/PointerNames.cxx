@@ -1,7 +1,6 @@
 #include "PointerNames.h"
 
 #include "BackgroundPriority.h"
-#include "ModelTable.h"
 
 #include <vtkActor.h>
 #include <vtkCellArray.h>
@@ -349,12 +348,12 @@ void PointerNames::onRest()
 }
 
 vtkSmartPointer<PointerNames> attachPointerNames(vtkRenderWindowInteractor* interactor,
-  vtkRenderer* renderer, const std::vector<vtkSmartPointer<vtkActor>>& models)
+  vtkRenderer* renderer, const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
   vtkNew<PointerNames> names;
-  for (std::size_t m = 0; m < modelTable.size(); ++m)
+  for (std::size_t m = 0; m < dataset.models.size(); ++m)
   {
-    names->addModel(models[m], modelTable[m].name);
+    names->addModel(models[m], dataset.models[m].name);
   }
   names->attach(interactor, renderer);
   return names;

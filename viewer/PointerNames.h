@@ -1,6 +1,8 @@
 #ifndef PEXORA_POINTER_NAMES_H
 #define PEXORA_POINTER_NAMES_H
 
+#include "Dataset.h"
+
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
 
@@ -91,10 +93,10 @@ private:
   int RestPosition[2] = { 0, 0 };
 };
 
-// Names the dataset's barrels and volumes, given in table order
-// (ModelTable.h), under the resting pointer.
+// Names the dataset's models (barrels, volumes and context alike), given in
+// the dataset's order, under the resting pointer.
 vtkSmartPointer<PointerNames> attachPointerNames(vtkRenderWindowInteractor* interactor,
-  vtkRenderer* renderer, const std::vector<vtkSmartPointer<vtkActor>>& models);
+  vtkRenderer* renderer, const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models);
 }
 
 #endif

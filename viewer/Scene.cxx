@@ -1,25 +1,22 @@
 #include "Scene.h"
 
-#include "DatasetFolder.h"
 #include "DisplayCheck.h"
 #include "FrameMemory.h"
 #include "LoadingProgress.h"
 #include "ModelLoader.h"
 #include "ModelLoading.h"
-#include "ModelTable.h"
 #include "PeelingRenderer.h"
 #include "ResponsiveInteractor.h"
+#include "SceneDataset.h"
 #include "SceneLayout.h"
+#include "SceneModels.h"
+#include "SceneProps.h"
 #include "SlicedMapper.h"
 #include "VolumeProperty.h"
 #include "WindowLayout.h"
 
-#include <vtkAxes.h>
 #include <vtkCamera.h>
 #include <vtkNew.h>
-#include <vtkPolyDataMapper.h>
-#include <vtkTextProperty.h>
-#include <vtkVectorText.h>
 
 #include <chrono>
 #include <memory>
@@ -41,84 +38,50 @@ public:
   bool requested = false;
 };
 
-// Built here rather than by makeModelActor: the display modes hold the
-// property.
-vtkSmartPointer<vtkActor> makeVolumeActor(
-  const Model& model, const std::string& file, vtkProperty* property, ModelLoader& loader)
-{
-  // Drawn in slices, so that a still frame gives way to input inside a
-  // volume of millions of triangles too.
-  vtkNew<SlicedMapper> mapper;
-  vtkNew<vtkActor> actor;
-  mapper->SetInputData(readVrmlPolyData(file, loader));
-  mapper->ScalarVisibilityOff();
-  actor->SetMapper(mapper);
-  actor->SetProperty(property);
-  actor->AddPosition(0, 0, model.zOffset);
-  return actor;
-}
-
-vtkSmartPointer<vtkFollower> makeLabel(const LabelRow& row)
-{
-  vtkNew<vtkVectorText> text;
-  text->SetText(row.text);
-  vtkNew<vtkPolyDataMapper> mapper;
-  mapper->SetInputConnection(text->GetOutputPort());
-  vtkNew<vtkFollower> label;
-  vtkNew<vtkProperty> property;
-  property->SetColor(barrelColor.red, barrelColor.green, barrelColor.blue);
-  label->SetProperty(property);
-  label->SetMapper(mapper);
-  label->SetPosition(row.position[0], row.position[1], row.position[2]);
-  label->SetScale(row.scale, row.scale, row.scale);
-  return label;
-}
-
-vtkSmartPointer<vtkTextActor> makeCredit()
-{
-  vtkNew<vtkTextActor> credit;
-  credit->SetTextScaleModeToProp();
-  credit->SetDisplayPosition(creditPosition[0], creditPosition[1]);
-  credit->GetTextProperty()->SetColor(0, 0, 0);
-  credit->GetTextProperty()->SetFontSize(creditFontSize);
-  credit->SetInput(creditText);
-  return credit;
-}
-
-vtkSmartPointer<vtkActor> makeAxes()
-{
-  vtkNew<vtkAxes> axes;
-  axes->SetOrigin(axesOrigin[0], axesOrigin[1], axesOrigin[2]);
-  vtkNew<vtkPolyDataMapper> mapper;
-  mapper->SetInputConnection(axes->GetOutputPort());
-  vtkNew<vtkActor> actor;
-  actor->SetMapper(mapper);
-  return actor;
-}
-
-// The actor of the table's model m, also kept in the scene by its role.
+// The actor of the dataset's model m, also kept in the scene by its role.
 vtkSmartPointer<vtkActor> makeModel(Scene& scene, std::size_t m, ModelLoader& loader)
 {
-  const Model& model = modelTable[m];
+  const DatasetModel& model = scene.dataset.models[m];
   const std::string& file = scene.modelFiles[m];
-  if (model.role == ModelRole::Barrel)
+  const bool control = model.role == DatasetRole::Control;
+  const bool volume = control || model.role == DatasetRole::Deprived;
+  vtkProperty* property = !volume ? nullptr : control ? scene.controlProperty : scene.deprivedProperty;
+  const vtkSmartPointer<vtkActor> actor = makeSceneModel(scene.dataset, model, file, property, loader);
+  if (model.role == DatasetRole::Barrel)
   {
-    const vtkSmartPointer<vtkActor> barrel = makeModelActor(
-      file, model.color.red, model.color.green, model.color.blue, model.opacity, loader);
-    scene.barrelActors.push_back(barrel);
-    return barrel;
+    scene.barrelActors.push_back(actor);
   }
-  const bool control = m == controlIndex;
-  vtkSmartPointer<vtkActor>& volume = control ? scene.controlActor : scene.deprivedActor;
-  volume = makeVolumeActor(model, file, control ? scene.controlProperty : scene.deprivedProperty, loader);
-  return volume;
+  else if (volume)
+  {
+    (control ? scene.controlActor : scene.deprivedActor) = actor;
+  }
+  return actor;
+}
+
+// A volume the dataset lacks: no geometry, never drawn, its property the
+// display modes' all the same.
+vtkSmartPointer<vtkActor> absentVolume(vtkProperty* property)
+{
+  vtkNew<SlicedMapper> mapper;
+  vtkNew<vtkActor> actor;
+  actor->SetMapper(mapper);
+  actor->SetProperty(property);
+  return actor;
 }
 
 void addModels(Scene& scene, ModelLoader& loader)
 {
-  for (std::size_t m = 0; m < modelTable.size(); ++m)
+  for (std::size_t m = 0; m < scene.dataset.models.size(); ++m)
   {
     scene.models.push_back(makeModel(scene, m, loader));
+  }
+  if (!scene.controlActor)
+  {
+    scene.controlActor = absentVolume(scene.controlProperty);
+  }
+  if (!scene.deprivedActor)
+  {
+    scene.deprivedActor = absentVolume(scene.deprivedProperty);
   }
   // Still frames look for input before each model: they give way to it.
   for (vtkActor* model : scene.models)
@@ -150,14 +113,39 @@ void attachBarrelMap(Scene& scene)
   BarrelMap::Parts parts;
   parts.renderer = scene.renderer;
   parts.barrels.assign(scene.barrelActors.begin(), scene.barrelActors.end());
+  for (const std::size_t m : barrelIndices(scene.dataset))
+  {
+    parts.names.push_back(scene.dataset.models[m].name);
+    parts.places.push_back({ scene.dataset.models[m].row, scene.dataset.models[m].arc });
+  }
   parts.volumes = { scene.controlActor, scene.deprivedActor };
   parts.others = { scene.c1Label, scene.e3Label, scene.axesActor };
   parts.modeLabel = scene.displayModeCycler->modeLabel;
+  myEventClass* modes = scene.displayModeCycler;
+  parts.modeText = [modes](int mode) { return modes->label(mode); };
   Desk* desk = scene.desk;
   parts.view = [desk] { return desk->state(); };
   parts.topView = &scene.desk->topView;
   parts.figures = &scene.desk->figures;
   scene.desk->map->attach(parts);
+}
+
+// The dataset's volume of this role, or a stand-in in the role's colour.
+DatasetModel volumeOf(const Dataset& dataset, DatasetRole role)
+{
+  const std::optional<std::size_t> m = roleIndex(dataset, role);
+  if (m)
+  {
+    return dataset.models[*m];
+  }
+  DatasetModel absent;
+  absent.colour = role == DatasetRole::Control ? Colour{ 0, 1, 0 } : Colour{ 1, 0, 0 };
+  return absent;
+}
+
+bool builtIn(const Dataset& dataset)
+{
+  return dataset.datasetFile.empty();
 }
 
 void faceLabelsToCamera(Scene& scene)
@@ -167,14 +155,19 @@ void faceLabelsToCamera(Scene& scene)
 }
 }
 
-Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> progressShown)
+Scene buildScene(const Dataset& dataset, const std::string& folder, WindowOpening opening,
+  std::function<void(vtkRenderWindow*)> progressShown)
 {
   Scene scene;
+  scene.dataset = dataset;
 
-  // All 21 files are read at once, in child processes, before any window
-  // exists; the results are taken in table order once the window is built.
-  // The working folder is the dataset's (see CommandLine.h).
-  scene.modelFiles = modelPaths(".");
+  // All the files are read at once, in child processes, before any window
+  // exists; the results are taken in the dataset's order once the window is
+  // built.
+  for (const DatasetModel& model : dataset.models)
+  {
+    scene.modelFiles.push_back(sceneModelPath(folder, model));
+  }
   auto sharedLoader = std::make_shared<ModelLoader>(scene.modelFiles);
   // The decimated copies are made after the first frame (showFirstFrame asks
   // for them), which would otherwise share the cores with them.
@@ -184,6 +177,12 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   scene.c1Label = makeLabel(labelTable[1]);
   scene.creditActor = makeCredit();
   scene.axesActor = makeAxes();
+  // The labels name two barrels where the reference layout has them.
+  if (!builtIn(dataset))
+  {
+    scene.e3Label->SetVisibility(0);
+    scene.c1Label->SetVisibility(0);
+  }
 
   vtkSmartPointer<vtkRenderer> renderer = makePeelingRenderer();
   renderer->SetBackground(1, 1, 1);
@@ -203,7 +202,7 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   }
   window->AddRenderer(renderer);
   window->SetSize(windowSize[0], windowSize[1]);
-  window->SetWindowName(windowName);
+  window->SetWindowName(windowTitle(dataset).c_str());
   // Depth peeling needs alpha planes, and with multisampling on Mesa draws no
   // translucent surface at all.
   window->SetAlphaBitPlanes(1);
@@ -214,11 +213,12 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   interactor->SetRenderWindow(window);
   scene.interactor = interactor;
 
-  scene.deprivedProperty = makeVolumeProperty(modelTable[deprivedIndex]);
-  scene.controlProperty = makeVolumeProperty(modelTable[controlIndex]);
+  scene.deprivedProperty = makeVolumeProperty(volumeOf(dataset, DatasetRole::Deprived));
+  scene.controlProperty = makeVolumeProperty(volumeOf(dataset, DatasetRole::Control));
   vtkNew<myEventClass> cycler;
   cycler->deprivedProperty = scene.deprivedProperty;
   cycler->controlProperty = scene.controlProperty;
+  cycler->setVolumeNames(volumeNames(dataset));
   interactor->AddObserver(vtkCommand::MiddleButtonPressEvent, cycler, 0.0);
   scene.displayModeCycler = cycler;
 
@@ -281,29 +281,36 @@ Scene buildScene(WindowOpening opening, std::function<void(vtkRenderWindow*)> pr
   for (size_t i = 0; i < scene.models.size(); ++i)
   {
     const std::string& file = scene.modelFiles[i];
+    const Placement placement = placementOf(dataset, dataset.models[i]);
     levelOfDetail->watch(
-      scene.models[i], [sharedLoader, file] { return sharedLoader->takeCoarse(file); },
+      scene.models[i], [sharedLoader, placement, file] { return placedCoarse(placement, file, *sharedLoader); },
       [sharedLoader, file] { return sharedLoader->coarseReady(file); });
   }
   renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
   scene.levelOfDetail = levelOfDetail;
 
+  // The reference layout's start camera is fixed; any other dataset's
+  // looks at it from the same side, all of it in view.
+  if (!builtIn(dataset))
+  {
+    renderer->ResetCamera();
+  }
   // The camera's default clipping range (0.01 to 1000.01) would clip away the
   // whole scene 5000 units off; fit it once so the first frame shows it all.
   renderer->ResetCameraClippingRange();
 
   // The top view keeps the camera as it is now as the start camera.
-  scene.desk->attach(scene.renderer, scene.models);
+  scene.desk->attach(scene.renderer, scene.dataset, scene.models);
   attachBarrelMap(scene);
   scene.pageSaver = vtkSmartPointer<PageSaver>::New();
   Desk* desk = scene.desk;
-  scene.pageSaver->attach(scene.interactor, scene.renderer, scene.models, scene.modelFiles,
+  scene.pageSaver->attach(scene.interactor, scene.renderer, scene.dataset, scene.models, scene.modelFiles,
     [desk] { return desk->state(); }, scene.desk->figures.panel());
   scene.desk->pages = scene.pageSaver;
 
   // Before the level of detail swaps in any decimated copy: names are
   // picked on the full geometry. Its text is drawn over all others.
-  scene.pointerNames = attachPointerNames(scene.interactor, scene.renderer, scene.models);
+  scene.pointerNames = attachPointerNames(scene.interactor, scene.renderer, scene.dataset, scene.models);
   scene.pointerNames->addCover(scene.desk->help.panel());
   scene.pointerNames->addCover(scene.desk->figures.panel());
 
@@ -331,6 +338,6 @@ void showFirstFrame(Scene& scene)
 
 void startFigures(Scene& scene)
 {
-  scene.desk->startFigures(scene.models, scene.modelFiles, scene.interactor);
+  scene.desk->startFigures(scene.dataset, scene.models, scene.modelFiles, scene.interactor);
 }
 }

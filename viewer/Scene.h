@@ -1,6 +1,7 @@
 #ifndef PEXORA_SCENE_H
 #define PEXORA_SCENE_H
 
+#include "Dataset.h"
 #include "Desk.h"
 #include "DisplayModes.h"
 #include "LevelOfDetail.h"
@@ -23,12 +24,17 @@
 
 namespace pexora
 {
-// The whole viewer scene, built once from the built-in tables. The viewer,
-// the tests and the tools all build it through buildScene().
+// The whole viewer scene, built once from a dataset. The viewer, the tests
+// and the tools all build it through buildScene().
 struct Scene
 {
-  // Every model in table order (ModelTable.h), and the files it was read
-  // from; then the same models by role.
+  // What is shown: the reference layout (builtInDataset()) or what a
+  // dataset file names.
+  Dataset dataset;
+  // Every model in the dataset's order, and the files it was read from;
+  // then the barrels, in the same order, and the volumes. A volume the
+  // dataset lacks has an actor without geometry that is not drawn, so that
+  // the display modes and the legend need not ask.
   std::vector<vtkSmartPointer<vtkActor>> models;
   std::vector<std::string> modelFiles;
   std::vector<vtkSmartPointer<vtkActor>> barrelActors;
@@ -63,11 +69,13 @@ enum class WindowOpening
   WhileLoading, // the window opens with the texts, labels and axes while the files are read
 };
 
-// Loads the models from the dataset in the working folder and builds the
+// Loads the dataset's models from their files within `folder` ("." is the
+// working folder, as the viewer has it: see CommandLine.h) and builds the
 // renderer, window, interactor, display-mode cycler and camera. Opened while
 // loading, the window shows how far reading has come once it takes long (see
 // LoadingProgress); `progressShown` is called after each such frame.
-Scene buildScene(WindowOpening opening = WindowOpening::AfterLoading,
+Scene buildScene(const Dataset& dataset, const std::string& folder,
+  WindowOpening opening = WindowOpening::AfterLoading,
   std::function<void(vtkRenderWindow*)> progressShown = {});
 
 // Renders the first frame; the labels face the camera from it on. Then the

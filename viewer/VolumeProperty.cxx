@@ -6,9 +6,9 @@
 namespace pexora
 {
 // All four colour terms are set so the lighting keeps the hue.
-vtkSmartPointer<vtkProperty> makeVolumeProperty(const Model& model)
+vtkSmartPointer<vtkProperty> makeVolumeProperty(const DatasetModel& model)
 {
-  const Rgb& color = model.color;
+  const Colour& color = model.colour;
   vtkNew<vtkProperty> property;
   property->SetColor(color.red, color.green, color.blue);
   property->SetAmbientColor(color.red, color.green, color.blue);

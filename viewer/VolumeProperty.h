@@ -1,7 +1,7 @@
 #ifndef PEXORA_VOLUME_PROPERTY_H
 #define PEXORA_VOLUME_PROPERTY_H
 
-#include "ModelTable.h"
+#include "Dataset.h"
 
 #include <vtkSmartPointer.h>
 
@@ -12,7 +12,7 @@ namespace pexora
 // A volume's surface property in its colour and start opacity. The display
 // modes set the volumes' opacities from the window's first appearance on,
 // before their files are read: the properties come first.
-vtkSmartPointer<vtkProperty> makeVolumeProperty(const Model& model);
+vtkSmartPointer<vtkProperty> makeVolumeProperty(const DatasetModel& model);
 }
 
 #endif

@@ -6,7 +6,9 @@
 
 int main(int argc, char* argv[])
 {
-  if (const std::optional<int> status = pexora::applyCommandLine(argc, argv))
+  pexora::ViewerDataset shown;
+  shown.dataset = pexora::builtInDataset();
+  if (const std::optional<int> status = pexora::applyCommandLine(argc, argv, shown))
   {
     return *status;
   }
@@ -17,7 +19,7 @@ int main(int argc, char* argv[])
     return 1;
   }
 
-  pexora::Scene scene = pexora::buildScene(pexora::WindowOpening::WhileLoading);
+  pexora::Scene scene = pexora::buildScene(shown.dataset, shown.folder, pexora::WindowOpening::WhileLoading);
   if (scene.quitWhileLoading)
   {
     return 0;

@@ -73,7 +73,7 @@ int viewerStartToFigures()
     std::fprintf(stderr, "MeasureBench: no X display (%s)\n", pexora::displayProblem().c_str());
     return 1;
   }
-  pexora::Scene scene = pexora::buildScene(pexora::WindowOpening::WhileLoading);
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".", pexora::WindowOpening::WhileLoading);
   pexora::showFirstFrame(scene);
   FigureSink sink;
   sink.putTimestamp("frame_ns");

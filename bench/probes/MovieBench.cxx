@@ -146,7 +146,7 @@ int main(int argc, char* argv[])
   // The viewer's console lines are not the benchmark's.
   std::ostringstream unused;
   std::streambuf* console = std::cout.rdbuf(unused.rdbuf());
-  pexora::Scene scene = pexora::buildScene();
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
   scene.window->SetOffScreenRendering(1);
   pexora::showDisplayMode(scene, 3);
   pexora::showFirstFrame(scene);

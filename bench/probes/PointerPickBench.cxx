@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
   {
     return *status;
   }
-  pexora::Scene scene = pexora::buildScene();
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
   scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
   pexora::playEvents(scene.interactor, std::string(pexora::middleClickEvents) +

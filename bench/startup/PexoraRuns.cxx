@@ -24,7 +24,7 @@ int runPexoraStartup(const FrameSettings& settings, FigureSink& figures)
               << "); run it under xvfb-run -a" << std::endl;
     return 1;
   }
-  pexora::Scene scene = pexora::buildScene(pexora::WindowOpening::WhileLoading);
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".", pexora::WindowOpening::WhileLoading);
   figures.putTimestamp("built_ns");
   pexora::showFirstFrame(scene);
   finishFrame(scene.window);

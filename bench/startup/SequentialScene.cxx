@@ -1,8 +1,8 @@
 #include "SequentialScene.h"
 
+#include "Dataset.h"
 #include "DatasetFolder.h"
 #include "DisplayModeTable.h"
-#include "ModelTable.h"
 #include "SceneLayout.h"
 #include "VolumeProperty.h"
 #include "VrmlImport.h"
@@ -41,8 +41,9 @@ vtkSmartPointer<vtkFollower> makeLabel(const pexora::LabelRow& row, vtkCamera* c
   mapper->SetInputConnection(text->GetOutputPort());
   vtkNew<vtkFollower> label;
   label->SetMapper(mapper);
-  label->GetProperty()->SetColor(
-    pexora::barrelColor.red, pexora::barrelColor.green, pexora::barrelColor.blue);
+  // In the barrels' colour, as the viewer draws them.
+  const pexora::Colour& barrel = pexora::builtInDataset().models.front().colour;
+  label->GetProperty()->SetColor(barrel.red, barrel.green, barrel.blue);
   label->SetPosition(row.position[0], row.position[1], row.position[2]);
   label->SetScale(row.scale, row.scale, row.scale);
   label->SetCamera(camera);
@@ -88,22 +89,27 @@ SequentialScene buildSequentialScene(
   vtkNew<vtkRenderer> renderer;
   vtkNew<vtkCamera> camera;
 
-  scene.deprivedProperty = pexora::makeVolumeProperty(pexora::modelTable[pexora::deprivedIndex]);
-  scene.controlProperty = pexora::makeVolumeProperty(pexora::modelTable[pexora::controlIndex]);
-  for (size_t m = 0; m < pexora::modelTable.size(); ++m)
+  // The reference layout, whose placement changes no point.
+  const pexora::Dataset& dataset = pexora::builtInDataset();
+  using pexora::DatasetRole;
+  scene.deprivedProperty =
+    pexora::makeVolumeProperty(dataset.models.at(*pexora::roleIndex(dataset, DatasetRole::Deprived)));
+  scene.controlProperty =
+    pexora::makeVolumeProperty(dataset.models.at(*pexora::roleIndex(dataset, DatasetRole::Control)));
+  for (size_t m = 0; m < dataset.models.size(); ++m)
   {
-    const pexora::Model& model = pexora::modelTable[m];
-    if (model.role == pexora::ModelRole::Barrel)
+    const pexora::DatasetModel& model = dataset.models[m];
+    if (model.role != DatasetRole::Control && model.role != DatasetRole::Deprived)
     {
       vtkNew<vtkProperty> property;
-      property->SetColor(model.color.red, model.color.green, model.color.blue);
+      property->SetColor(model.colour.red, model.colour.green, model.colour.blue);
       property->SetOpacity(model.opacity);
       renderer->AddActor(makeModelActor(models.at(m), property));
       continue;
     }
-    vtkProperty* property = m == pexora::controlIndex ? scene.controlProperty : scene.deprivedProperty;
+    vtkProperty* property = model.role == DatasetRole::Control ? scene.controlProperty : scene.deprivedProperty;
     vtkSmartPointer<vtkActor> volume = makeModelActor(models.at(m), property);
-    volume->AddPosition(0, 0, model.zOffset);
+    volume->AddPosition(0, 0, model.drawnRaise);
     renderer->AddActor(volume);
   }
 

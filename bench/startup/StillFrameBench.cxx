@@ -26,7 +26,7 @@
 #include "DisplayCheck.h"
 #include "DisplayModeTable.h"
 #include "LoadAverage.h"
-#include "ModelTable.h"
+#include "Dataset.h"
 #include "PeelingRenderer.h"
 #include "StillRounds.h"
 
@@ -54,7 +54,9 @@ void watchControl(vtkRenderer* renderer, long* drawCount)
   vtkActor* control = nullptr;
   vtkActorCollection* actors = renderer->GetActors();
   actors->InitTraversal();
-  for (size_t m = 0; m <= pexora::controlIndex; ++m)
+  const std::size_t controlIndex =
+    *pexora::roleIndex(pexora::builtInDataset(), pexora::DatasetRole::Control);
+  for (size_t m = 0; m <= controlIndex; ++m)
   {
     control = actors->GetNextActor();
   }

@@ -11,7 +11,7 @@ StillScenes buildStillScenes()
 {
   // The viewer's own lines are not figures.
   std::streambuf* console = std::cout.rdbuf(nullptr);
-  pexora::Scene viewer = pexora::buildScene(pexora::WindowOpening::AfterLoading);
+  pexora::Scene viewer = pexora::buildScene(pexora::builtInDataset(), ".", pexora::WindowOpening::AfterLoading);
   pexora::showFirstFrame(viewer);
   viewer.levelOfDetail->prepare();
   std::cout.rdbuf(console);

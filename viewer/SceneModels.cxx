@@ -1,0 +1,71 @@
+#include "SceneModels.h"
+
+#include "DirectBufferMapper.h"
+#include "ModelLoader.h"
+#include "ModelLoading.h"
+#include "SlicedMapper.h"
+
+#include <vtkActor.h>
+#include <vtkNew.h>
+#include <vtkPolyData.h>
+#include <vtkProperty.h>
+
+#include <iostream>
+
+namespace pexora
+{
+Placement placementOf(const Dataset& dataset, const DatasetModel& model)
+{
+  return { dataset.micrometresPerUnit, model.offset };
+}
+
+vtkSmartPointer<vtkActor> makeSceneModel(const Dataset& dataset, const DatasetModel& model,
+  const std::string& file, vtkProperty* volumeProperty, ModelLoader& loader)
+{
+  const vtkSmartPointer<vtkPolyData> geometry =
+    placeModel(readVrmlPolyData(file, loader), placementOf(dataset, model));
+  if (model.role == DatasetRole::Barrel)
+  {
+    const std::string warning = barrelSizeWarning(geometry);
+    if (!warning.empty())
+    {
+      std::cerr << "Warning: " << file << ": " << warning << std::endl;
+    }
+  }
+
+  vtkNew<vtkActor> actor;
+  if (volumeProperty)
+  {
+    // Drawn in slices, so that a still frame gives way to input inside a
+    // volume of millions of triangles too.
+    vtkNew<SlicedMapper> mapper;
+    mapper->SetInputData(geometry);
+    mapper->ScalarVisibilityOff();
+    actor->SetMapper(mapper);
+    actor->SetProperty(volumeProperty);
+  }
+  else
+  {
+    vtkNew<DirectBufferMapper> mapper;
+    mapper->SetInputData(geometry);
+    // Files may carry colour scalars; the model is drawn in its own colour.
+    mapper->ScalarVisibilityOff();
+    actor->SetMapper(mapper);
+    vtkNew<vtkProperty> property;
+    property->SetColor(model.colour.red, model.colour.green, model.colour.blue);
+    property->SetOpacity(model.opacity);
+    actor->SetProperty(property);
+  }
+  if (model.drawnRaise != 0)
+  {
+    actor->AddPosition(0, 0, model.drawnRaise);
+  }
+  return actor;
+}
+
+vtkSmartPointer<vtkPolyData> placedCoarse(
+  const Placement& placement, const std::string& file, ModelLoader& loader)
+{
+  return placeModel(loader.takeCoarse(file), placement);
+}
+}
