@@ -225,6 +225,7 @@ TEST(DatasetViewer, TheBarrelMapNamesItsCellsAsTheDatasetDoes)
     EXPECT_EQ(std::string(name->GetInput()), fieldModels[b].name);
     EXPECT_TRUE(name->GetVisibility()) << fieldModels[b].name;
   }
+  EXPECT_EQ(scene.models[4]->GetProperty()->GetOpacity(), 0.0) << "the context model is not mapped";
 }
 
 TEST(DatasetViewer, TheBarrelMapDrawsABarrelThatWasNotReadAsAnOutlineWhereItsRowAndArcPutIt)

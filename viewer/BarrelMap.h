@@ -46,7 +46,7 @@ public:
     std::vector<vtkActor*> barrels; // in the dataset's order
     std::vector<std::string> names; // the barrels', in the same order
     std::vector<BarrelPlace> places; // their rows and arcs, for one not read
-    std::vector<vtkActor*> volumes;
+    std::vector<vtkActor*> volumes; // and context models: hidden meanwhile
     std::vector<vtkProp*> others; // hidden along with the volumes: labels, axes
     // The display modes' label, which names the figure meanwhile, and
     // the view the map lays itself over and gives back.

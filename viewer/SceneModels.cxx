@@ -63,6 +63,26 @@ vtkSmartPointer<vtkActor> makeSceneModel(const Dataset& dataset, const DatasetMo
   return actor;
 }
 
+DatasetModel volumeModel(const Dataset& dataset, DatasetRole role)
+{
+  if (const std::optional<std::size_t> m = roleIndex(dataset, role))
+  {
+    return dataset.models[*m];
+  }
+  DatasetModel absent;
+  absent.colour = role == DatasetRole::Control ? Colour{ 0, 1, 0 } : Colour{ 1, 0, 0 };
+  return absent;
+}
+
+vtkSmartPointer<vtkActor> makeAbsentVolume(vtkProperty* property)
+{
+  vtkNew<SlicedMapper> mapper;
+  vtkNew<vtkActor> actor;
+  actor->SetMapper(mapper);
+  actor->SetProperty(property);
+  return actor;
+}
+
 vtkSmartPointer<vtkPolyData> placedCoarse(
   const Placement& placement, const std::string& file, ModelLoader& loader)
 {

@@ -29,6 +29,14 @@ Placement placementOf(const Dataset& dataset, const DatasetModel& model);
 vtkSmartPointer<vtkActor> makeSceneModel(const Dataset& dataset, const DatasetModel& model,
   const std::string& file, vtkProperty* volumeProperty, ModelLoader& loader);
 
+// The dataset's volume of this role, or a stand-in in the role's colour
+// for the one it lacks.
+DatasetModel volumeModel(const Dataset& dataset, DatasetRole role);
+
+// A volume the dataset lacks: no geometry, never drawn, its property the
+// display modes' all the same, so that they and the legend need not ask.
+vtkSmartPointer<vtkActor> makeAbsentVolume(vtkProperty* property);
+
 // The model's decimated copy, taken from the loader, placed as its model.
 vtkSmartPointer<vtkPolyData> placedCoarse(
   const Placement& placement, const std::string& file, ModelLoader& loader);
