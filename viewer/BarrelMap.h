@@ -68,6 +68,7 @@ public:
   vtkTextActor* note() const { return this->Note; }
   vtkTextActor* valueText(std::size_t barrel) const { return this->Values[barrel]; }
   vtkTextActor* nameText(std::size_t barrel) const { return this->Names[barrel]; }
+  // Null until the barrel is found absent.
   vtkActor* outline(std::size_t barrel) const { return this->Outlines[barrel]; }
   // The colour each barrel is drawn in now.
   const double* barrelColor(std::size_t barrel) const;
@@ -82,6 +83,7 @@ private:
   void leave();
   void refresh();
   void placeCamera();
+  bool shownAbsent(std::size_t barrel) const;
 
   Parts Scene;
   int Figure = -1;

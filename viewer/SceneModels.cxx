@@ -24,7 +24,9 @@ vtkSmartPointer<vtkActor> makeSceneModel(const Dataset& dataset, const DatasetMo
 {
   const vtkSmartPointer<vtkPolyData> geometry =
     placeModel(readVrmlPolyData(file, loader), placementOf(dataset, model));
-  if (model.role == DatasetRole::Barrel)
+  // The reference layout has no units to get wrong, and its console lines
+  // stay as they were.
+  if (model.role == DatasetRole::Barrel && !dataset.datasetFile.empty())
   {
     const std::string warning = barrelSizeWarning(geometry);
     if (!warning.empty())

@@ -24,8 +24,9 @@ Placement placementOf(const Dataset& dataset, const DatasetModel& model);
 
 // The actor of one model. A volume's actor takes the property the display
 // modes hold and draws in slices (SlicedMapper); any other its own property.
-// A barrel whose placed size cannot be a barrel's is named on standard
-// error: "Warning: FILE: 0.3 um across: is `units` right?".
+// A barrel of a dataset file whose placed size cannot be a barrel's is
+// named on standard error: "Warning: FILE: 0.3 um across: is `units`
+// right?".
 vtkSmartPointer<vtkActor> makeSceneModel(const Dataset& dataset, const DatasetModel& model,
   const std::string& file, vtkProperty* volumeProperty, ModelLoader& loader);
 
