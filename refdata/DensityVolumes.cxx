@@ -30,28 +30,10 @@ namespace pexora
 {
 namespace
 {
-// Each density gathers synthetic cell positions around a few barrel
-// columns: spread evenly over a disc around each column and through a depth
-// of the layer that varies a little from column to column, the whole shifted
-// by an offset. A Gaussian splat of them gives a smooth field, nearly flat
-// inside and falling off within a few kernel deviations outside.
-struct VolumeRecipe
-{
-  const char* model; // as the model table names it
-  const char* columns;
-  double shift[3];
-  double discRadius;
-  double depth;
-  double halfThickness;
-  int cells;
-  double colour[3];
-  std::uint64_t seed;
-};
-
 constexpr VolumeRecipe recipes[] = {
-  { "deprived", "D2 D3 E2 E3", { 100.0, -60.0, -60.0 }, 200.0, -1130.0,
+  { modelTable[deprivedIndex].file, "D2 D3 E2 E3", { 100.0, -60.0, -60.0 }, 200.0, -1130.0,
     170.0, 6000, { 1.0, 0.0, 0.0 }, 0xdead1e55 },
-  { "control", "C1 C2 C3 D1 D2 D3", { 0.0, 0.0, 0.0 }, 250.0, -1130.0,
+  { modelTable[controlIndex].file, "C1 C2 C3 D1 D2 D3", { 0.0, 0.0, 0.0 }, 250.0, -1130.0,
     200.0, 10000, { 0.0, 1.0, 0.0 }, 0xc0a7201 },
 };
 
@@ -68,7 +50,7 @@ constexpr bool recipesMatchTheModels()
     std::size_t made = 0;
     for (const VolumeRecipe& recipe : recipes)
     {
-      made += std::string_view(model.name) == recipe.model ? 1 : 0;
+      made += std::string_view(model.file) == recipe.fileName ? 1 : 0;
     }
     if (made != 1)
     {
@@ -80,15 +62,11 @@ constexpr bool recipesMatchTheModels()
 }
 static_assert(recipesMatchTheModels(), "every volume of the model table needs one recipe");
 
-// The kernel's deviation sets how smooth the density is. It is cut off where
-// it has fallen to exp(exponentFactor), a step far below the isosurface's level.
-constexpr double kernelDeviation = 50.0;
+// The kernel is cut off where it has fallen to exp(exponentFactor), a step
+// far below the isosurface's level.
 constexpr double exponentFactor = -6.0;
-// Deviation of a bell-shaped jitter of every cell, softening the edges.
-constexpr double edgeSoftness = 40.0;
-// Each column's depth range moves by a deviation of columnDepthJitter and
-// its thickness changes by a relative one of columnThicknessJitter.
-constexpr double columnDepthJitter = 20.0;
+// Each column's thickness changes by a relative deviation of
+// columnThicknessJitter.
 constexpr double columnThicknessJitter = 0.05;
 // The grid reaches this many edge widths beyond the discs and the depth
 // range, where the density has fallen well below the level that takes the
@@ -96,9 +74,6 @@ constexpr double columnThicknessJitter = 0.05;
 // the isosurface met the grid's faces.
 constexpr double margin = 2.0;
 constexpr double depthJitterMargin = 3.0;
-// The density is splatted on a coarse grid and interpolated onto the fine
-// one, so that its cost does not grow with the triangle count.
-constexpr double splatSpacing = 25.0;
 constexpr double percentile = 0.6;
 constexpr double pi = 3.141592653589793;
 
@@ -109,8 +84,8 @@ struct Column
   double halfThickness;
 };
 
-std::vector<Column> columnsOf(
-  const std::vector<Barrel>& field, const VolumeRecipe& recipe, SplitMix& random)
+std::vector<Column> columnsOf(const std::vector<Barrel>& field, const VolumeRecipe& recipe,
+  const DensityStyle& style, SplitMix& random)
 {
   std::vector<Column> columns;
   std::istringstream names(recipe.columns);
@@ -121,7 +96,7 @@ std::vector<Column> columnsOf(
     {
       if (barrel.name == name)
       {
-        columns.push_back({ barrel.centre, recipe.depth + columnDepthJitter * random.bell(),
+        columns.push_back({ barrel.centre, recipe.depth + style.columnDepthJitter * random.bell(),
           recipe.halfThickness * (1.0 + columnThicknessJitter * random.bell()) });
       }
     }
@@ -129,8 +104,8 @@ std::vector<Column> columnsOf(
   return columns;
 }
 
-vtkSmartPointer<vtkPolyData> cellPositions(
-  const std::vector<Column>& columns, const VolumeRecipe& recipe, SplitMix& random)
+vtkSmartPointer<vtkPolyData> cellPositions(const std::vector<Column>& columns,
+  const VolumeRecipe& recipe, const DensityStyle& style, SplitMix& random)
 {
   vtkNew<vtkPoints> points;
   points->SetDataTypeToDouble();
@@ -141,18 +116,19 @@ vtkSmartPointer<vtkPolyData> cellPositions(
     const double angle = random.uniform(0.0, 2.0 * pi);
     const double depth = random.uniform(-column.halfThickness, column.halfThickness);
     points->InsertNextPoint(
-      column.centre[0] + recipe.shift[0] + radius * std::cos(angle) + edgeSoftness * random.bell(),
-      column.centre[1] + recipe.shift[1] + radius * std::sin(angle) + edgeSoftness * random.bell(),
-      column.depth + recipe.shift[2] + depth + edgeSoftness * random.bell());
+      column.centre[0] + recipe.shift[0] + radius * std::cos(angle) + style.edgeSoftness * random.bell(),
+      column.centre[1] + recipe.shift[1] + radius * std::sin(angle) + style.edgeSoftness * random.bell(),
+      column.depth + recipe.shift[2] + depth + style.edgeSoftness * random.bell());
   }
   vtkSmartPointer<vtkPolyData> cells = vtkSmartPointer<vtkPolyData>::New();
   cells->SetPoints(points);
   return cells;
 }
 
-void gridBounds(const std::vector<Column>& columns, const VolumeRecipe& recipe, double bounds[6])
+void gridBounds(const std::vector<Column>& columns, const VolumeRecipe& recipe,
+  const DensityStyle& style, double bounds[6])
 {
-  const double edge = margin * std::hypot(kernelDeviation, edgeSoftness);
+  const double edge = margin * std::hypot(style.kernelDeviation, style.edgeSoftness);
   const double sideways = recipe.discRadius + edge;
   bounds[0] = bounds[2] = 1e300;
   bounds[1] = bounds[3] = -1e300;
@@ -165,19 +141,20 @@ void gridBounds(const std::vector<Column>& columns, const VolumeRecipe& recipe, 
       bounds[2 * axis + 1] = std::max(bounds[2 * axis + 1], middle + sideways);
     }
   }
-  const double depthways = recipe.halfThickness + edge + depthJitterMargin * columnDepthJitter;
+  const double depthways = recipe.halfThickness + edge + depthJitterMargin * style.columnDepthJitter;
   bounds[4] = recipe.depth + recipe.shift[2] - depthways;
   bounds[5] = recipe.depth + recipe.shift[2] + depthways;
 }
 
-vtkSmartPointer<vtkImageData> splattedDensity(vtkPolyData* cells, const double bounds[6])
+vtkSmartPointer<vtkImageData> splattedDensity(
+  vtkPolyData* cells, const double bounds[6], const DensityStyle& style)
 {
   int dimensions[3];
   double longest = 0.0;
   for (int axis = 0; axis < 3; ++axis)
   {
     const double side = bounds[2 * axis + 1] - bounds[2 * axis];
-    dimensions[axis] = static_cast<int>(std::ceil(side / splatSpacing)) + 1;
+    dimensions[axis] = static_cast<int>(std::ceil(side / style.splatSpacing)) + 1;
     longest = std::max(longest, side);
   }
 
@@ -186,7 +163,7 @@ vtkSmartPointer<vtkImageData> splattedDensity(vtkPolyData* cells, const double b
   splatter->SetModelBounds(bounds);
   splatter->SetSampleDimensions(dimensions);
   // The splatter takes the kernel's reach as a fraction of the longest side.
-  splatter->SetRadius(kernelDeviation * std::sqrt(-2.0 * exponentFactor) / longest);
+  splatter->SetRadius(style.kernelDeviation * std::sqrt(-2.0 * exponentFactor) / longest);
   splatter->SetExponentFactor(exponentFactor);
   splatter->SetAccumulationModeToSum();
   splatter->NormalWarpingOff();
@@ -321,25 +298,25 @@ vtkSmartPointer<vtkPolyData> subdivided(vtkPolyData* surface, int times)
 }
 }
 
-bool makeDensityVolumes(
-  const std::vector<Barrel>& field, long triangles, std::vector<DensityVolume>& volumes, std::uint64_t variant)
+bool makeVolumes(const std::vector<Barrel>& field, const std::vector<VolumeRecipe>& recipes,
+  const DensityStyle& style, long triangles, std::vector<DensityVolume>& volumes, std::uint64_t variant)
 {
   for (const VolumeRecipe& recipe : recipes)
   {
+    const char* fileName = recipe.fileName;
     // Mixed through the generator so that neighbouring variants share no
     // stream of numbers.
-    const char* fileName = modelTable[modelIndex(recipe.model)].file;
     SplitMix random(variant == 0 ? recipe.seed : SplitMix(recipe.seed ^ variant).next());
-    const std::vector<Column> columns = columnsOf(field, recipe, random);
+    const std::vector<Column> columns = columnsOf(field, recipe, style, random);
     double bounds[6];
-    gridBounds(columns, recipe, bounds);
+    gridBounds(columns, recipe, style, bounds);
     vtkSmartPointer<vtkImageData> coarse =
-      splattedDensity(cellPositions(columns, recipe, random), bounds);
+      splattedDensity(cellPositions(columns, recipe, style, random), bounds, style);
 
     // The triangle count grows with the square of the resolution, so a
     // trial isosurface on a grid between the coarse and the fine one tells
     // the spacing that gives the wanted count.
-    const double trialSpacing = splatSpacing / 2.0;
+    const double trialSpacing = style.splatSpacing / 2.0;
     vtkSmartPointer<vtkPolyData> trial =
       isosurface(fineDensity(coarse, trialSpacing), fileName);
     if (!trial)
@@ -371,5 +348,12 @@ bool makeDensityVolumes(
     volumes.push_back(volume);
   }
   return true;
+}
+
+bool makeDensityVolumes(
+  const std::vector<Barrel>& field, long triangles, std::vector<DensityVolume>& volumes, std::uint64_t variant)
+{
+  return makeVolumes(field, { std::begin(recipes), std::end(recipes) }, DensityStyle(), triangles, volumes,
+    variant);
 }
 }

@@ -1,15 +1,18 @@
 // Writes the viewer's reference data: the 19 barrels of a synthetic barrel
 // field and two density volumes over it, as VRML 2.0 files in world
-// coordinates (micrometres).
+// coordinates (micrometres); and, when asked, a mouse-like field in a lab's
+// mix of mesh formats with its dataset file.
 //
-//   PexoraRefData <folder> [--volume-triangles N] [--variant K]
+//   PexoraRefData [<folder>] [--mouse-field FOLDER] [--volume-triangles N] [--variant K]
 
 #include "BarrelField.h"
 #include "DensityVolumes.h"
+#include "MouseFieldFiles.h"
 #include "SurfaceChecks.h"
 #include "VrmlExport.h"
 
-#include <cstdlib>
+#include <CLI/CLI.hpp>
+
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -22,47 +25,27 @@ using namespace pexora;
 constexpr double barrelColour[3] = { 1.0, 0.7, 0.7 };
 constexpr long fewestTriangles = 10000;
 
+constexpr const char* description = R"(Writes the synthetic reference data: 19 barrels and a control and a
+deprived volume over them, as the VRML files the viewer reads from FOLDER.
+With --mouse-field, writes a mouse-like field too (or only that): 33 barrels,
+the two volumes and the field's outline in millimetres, as OBJ, STL and PLY
+files with a pexora.toml that names them.
+
+Exit status: 0 when everything was written; 1 when a file could not be
+written or the data came out wrong (the reason on standard error); 2 for
+wrong options.)";
+
+// CLI11 would take "-1" for the largest unsigned number.
+const CLI::Validator unsignedNumber(
+  [](std::string& text) { return !text.empty() && text[0] == '-' ? "a number from 0 on" : std::string(); }, "");
+
 struct Options
 {
   std::string folder;
+  std::string mouseFolder;
   long volumeTriangles = defaultVolumeTriangles;
   unsigned long variant = 0;
 };
-
-bool parseOptions(int argc, char* argv[], Options& options)
-{
-  for (int i = 1; i < argc; ++i)
-  {
-    const std::string word = argv[i];
-    if (word == "--volume-triangles" && i + 1 < argc)
-    {
-      char* end = nullptr;
-      options.volumeTriangles = std::strtol(argv[++i], &end, 10);
-      if (*end != '\0' || options.volumeTriangles < fewestTriangles)
-      {
-        return false;
-      }
-    }
-    else if (word == "--variant" && i + 1 < argc)
-    {
-      char* end = nullptr;
-      options.variant = std::strtoul(argv[++i], &end, 10);
-      if (*end != '\0' || argv[i][0] == '-')
-      {
-        return false;
-      }
-    }
-    else if (options.folder.empty() && !word.empty() && word[0] != '-')
-    {
-      options.folder = word;
-    }
-    else
-    {
-      return false;
-    }
-  }
-  return !options.folder.empty();
-}
 
 bool writeBarrels(const std::vector<Barrel>& field, const std::filesystem::path& folder)
 {
@@ -91,38 +74,75 @@ bool writeVolumes(const std::vector<DensityVolume>& volumes, const std::filesyst
   }
   return true;
 }
-}
 
-int main(int argc, char* argv[])
+bool createFolder(const std::filesystem::path& folder)
 {
-  Options options;
-  if (!parseOptions(argc, argv, options))
-  {
-    std::cerr << "usage: PexoraRefData <folder> [--volume-triangles N] [--variant K]\n"
-              << "  N: about how many triangles each density volume has (at least "
-              << fewestTriangles << ", default " << defaultVolumeTriangles << ")\n"
-              << "  K: another animal's volumes over the same barrels (default 0, the reference data);\n"
-              << "     a K whose volume would be cut open by its grid is refused\n";
-    return 2;
-  }
-
-  const std::filesystem::path folder(options.folder);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error)
   {
     std::cerr << "PexoraRefData: cannot create " << folder << ": " << error.message() << "\n";
-    return 1;
+    return false;
   }
+  return true;
+}
 
+bool writeReferenceData(const Options& options)
+{
+  const std::filesystem::path folder(options.folder);
+  if (!createFolder(folder))
+  {
+    return false;
+  }
   const std::vector<Barrel> field = makeBarrelField();
   if (!isWellSeparated(field) || !writeBarrels(field, folder))
   {
-    return 1;
+    return false;
   }
   std::vector<DensityVolume> volumes;
-  if (!makeDensityVolumes(field, options.volumeTriangles, volumes, options.variant) ||
-    !writeVolumes(volumes, folder))
+  return makeDensityVolumes(field, options.volumeTriangles, volumes, options.variant) &&
+    writeVolumes(volumes, folder);
+}
+}
+
+int main(int argc, char* argv[])
+{
+  CLI::App app(description, "PexoraRefData");
+  Options options;
+  app.add_option("FOLDER", options.folder, "where the reference data's VRML files go");
+  app.add_option("--mouse-field", options.mouseFolder,
+       "write the mouse-like field and its pexora.toml into FOLDER")
+    ->type_name("FOLDER");
+  app.add_option("--volume-triangles", options.volumeTriangles,
+       "about how many triangles each density volume has (at least " + std::to_string(fewestTriangles) +
+         ", default " + std::to_string(defaultVolumeTriangles) + ")")
+    ->type_name("N")
+    ->check(CLI::Range(fewestTriangles, 1L << 40));
+  app.add_option("--variant", options.variant,
+       "another animal's volumes over the same barrels (default 0, the reference data); a K whose "
+       "volume would be cut open by its grid is refused")
+    ->type_name("K")
+    ->check(unsignedNumber);
+  try
+  {
+    app.parse(argc, argv);
+    if (options.folder.empty() && options.mouseFolder.empty())
+    {
+      throw CLI::RequiredError("FOLDER or --mouse-field");
+    }
+  }
+  catch (const CLI::ParseError& error)
+  {
+    return app.exit(error) == 0 ? 0 : 2;
+  }
+
+  if (!options.folder.empty() && !writeReferenceData(options))
+  {
+    return 1;
+  }
+  if (!options.mouseFolder.empty() &&
+    (!createFolder(options.mouseFolder) ||
+      !writeMouseField(options.mouseFolder, options.volumeTriangles, options.variant)))
   {
     return 1;
   }

@@ -14,10 +14,6 @@ namespace pexora
 {
 namespace
 {
-constexpr double layerTop = -800.0;
-constexpr double layerBottom = -1400.0;
-constexpr double thinnestSeptum = 30.0;
-
 // How far the barrel's surface reaches from its centre in the horizontal direction `unit`.
 double reachOf(const Barrel& barrel, const double unit[2])
 {
@@ -81,14 +77,14 @@ bool isClosed(vtkPolyData* surface, const std::string& name)
   return true;
 }
 
-bool isWellSeparated(const std::vector<Barrel>& field)
+bool isWellSeparated(const std::vector<Barrel>& field, const FieldBounds& limits)
 {
   bool separated = true;
   for (const Barrel& barrel : field)
   {
     double bounds[6];
     barrel.surface->GetBounds(bounds);
-    if (bounds[4] < layerBottom || bounds[5] > layerTop)
+    if (bounds[4] < limits.layerBottom || bounds[5] > limits.layerTop)
     {
       std::cerr << "PexoraRefData: barrel " << barrel.name << " leaves layer IV (z from "
                 << bounds[4] << " to " << bounds[5] << ")\n";
@@ -108,7 +104,7 @@ bool isWellSeparated(const std::vector<Barrel>& field)
       const double towards[2] = { dx / distance, dy / distance };
       const double back[2] = { -towards[0], -towards[1] };
       const double septum = distance - reachOf(field[i], towards) - reachOf(field[j], back);
-      if (septum < thinnestSeptum)
+      if (septum < limits.thinnestSeptum)
       {
         std::cerr << "PexoraRefData: barrels " << field[i].name << " and " << field[j].name
                   << " leave a septum of only " << septum << "\n";

@@ -16,8 +16,17 @@ namespace pexora
 // Closed: no edge belongs to a single triangle.
 bool isClosed(vtkPolyData* surface, const std::string& name);
 
+// Layer IV's band and the thinnest septum between two barrels, in
+// micrometres; the reference data's are the defaults.
+struct FieldBounds
+{
+  double layerTop = -800.0;
+  double layerBottom = -1400.0;
+  double thinnestSeptum = 30.0;
+};
+
 // Every barrel in layer IV's band, and a septum between any two barrels.
-bool isWellSeparated(const std::vector<Barrel>& field);
+bool isWellSeparated(const std::vector<Barrel>& field, const FieldBounds& limits = FieldBounds());
 }
 
 #endif

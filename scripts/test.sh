@@ -27,5 +27,8 @@ run_suite() {
 run_suite "$PEXORA_ROOT/build"
 if [ "${PEXORA_SKIP_SANITIZERS:-0}" != 1 ]; then
   # No test uses the benchmark programs; the plain build keeps them compiling.
-  run_suite "$PEXORA_ROOT/build-sanitize" -DPEXORA_SANITIZE=ON -DPEXORA_BUILD_BENCH=OFF
+  # The generated data is the same bytes from the plain build's generator,
+  # which writes it several times faster.
+  run_suite "$PEXORA_ROOT/build-sanitize" -DPEXORA_SANITIZE=ON -DPEXORA_BUILD_BENCH=OFF \
+    -DPEXORA_DATA_GENERATOR="$PEXORA_ROOT/build/bin/PexoraRefData"
 fi

@@ -24,6 +24,7 @@ const std::string parseError = "the VRML parser stopped at line 7";
 const std::string crash = "the VRML reader crashed (signal 11, Segmentation fault)";
 const std::string refused = "its PROTO Barrel has no field 'height'";
 const std::string tookLonger = "the VRML reader took longer than 12.5 s and was stopped";
+const std::string plyTookLonger = "the PLY reader took longer than 12.5 s and was stopped";
 
 enum class Event
 {
@@ -37,6 +38,7 @@ enum class Event
   Refused,
   Coarse,
   NoCoarse,
+  NamesReader, // worker 0 names the reader of a file that is no VRML
   Crash,   // worker 0 dies
   TimeOut, // worker 0 is killed at its time limit
   NoWorker // no worker could be started for the file
@@ -117,6 +119,10 @@ std::vector<Request> play(LoadRecords& records, const std::vector<Event>& events
         break;
       case Event::NoCoarse:
         records.replied(0, Reply::NoCoarse, "", {});
+        break;
+      case Event::NamesReader:
+        EXPECT_TRUE(records.replied(0, Reply::Reading, "the PLY reader", {}));
+        EXPECT_EQ(records.readerOf(0), "the PLY reader");
         break;
       case Event::Crash:
         records.workerLost(0, false, crash, 0);
@@ -207,6 +213,14 @@ INSTANTIATE_TEST_SUITE_P(Events, FileLoad,
       false, { plain }, false, false, true, false },
     TransitionCase{ "RewriteAfterDeathTimesOut", { E::Read, E::Crash, E::Read, E::TimeOut }, State::Done,
       crash, false, { plain, rewritten }, false, false, true, false },
+    TransitionCase{ "OtherReaderNamed", { E::Read, E::NamesReader }, State::Reading, "", false, { plain },
+      false, true, false, false },
+    TransitionCase{ "OtherReaderShape", { E::Read, E::NamesReader, E::Shape }, State::Done, "", true,
+      { plain }, false, false, false, false },
+    TransitionCase{ "OtherReaderDiesWithoutRewrite", { E::Read, E::NamesReader, E::Crash }, State::Done,
+      crash, false, { plain }, false, false, true, false },
+    TransitionCase{ "OtherReaderTimesOut", { E::Read, E::NamesReader, E::TimeOut }, State::Done,
+      plyTookLonger, false, { plain }, false, false, true, false },
     TransitionCase{ "CoarseCopyArrives", { E::Read, E::Shape, E::Decimate, E::Coarse }, State::Done, "",
       true, { plain, decimate }, false, false, true, true },
     TransitionCase{ "NoCoarseCopy", { E::Read, E::Shape, E::Decimate, E::NoCoarse }, State::Done, "",

@@ -336,7 +336,6 @@ const UnreadableCase unreadableCases[] = {
   { "x3d_xml.wrl", { "X3D", "XML" } },
   { "x3d_classic.wrl", { "X3D", "classic" } },
   { "html_page.wrl", { "HTML page" } },
-  { "obj.wrl", { "OBJ" } },
   { "lfs_pointer.wrl", { "Git LFS pointer", "git lfs pull" } },
   { "utf16.wrl", { "UTF-16", "save it as UTF-8" } },
   { "utf16_no_mark.wrl", { "UTF-16", "save it as UTF-8" } },
@@ -376,6 +375,19 @@ TEST_P(UnreadableFile, GetsItsReason)
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, UnreadableFile, testing::ValuesIn(unreadableCases),
   [](const testing::TestParamInfo<UnreadableCase>& info) { return caseName(info.param.file); });
+
+// A file whose content is Wavefront OBJ is read as OBJ, whatever its name
+// says (it was refused as no VRML before OBJ files were read).
+TEST(OtherFormat, ObjUnderAVrmlNameIsShown)
+{
+  const std::string path = fixture("formats/obj_named_wrl.wrl");
+  const ViewerRead viewer = readAsTheViewerDoes(path);
+  ASSERT_TRUE(viewer.geometry);
+  EXPECT_EQ(viewer.geometry->GetNumberOfPoints(), 3);
+  EXPECT_EQ(viewer.geometry->GetNumberOfPolys(), 1);
+  EXPECT_EQ(viewer.out, std::vector<std::string>{ "Read File:" + path });
+  EXPECT_EQ(viewer.err, std::vector<std::string>{});
+}
 
 // Reasons given word for word: a file that needs another one, and a reason
 // that quotes a long run of the file's characters.

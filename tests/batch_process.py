@@ -158,15 +158,19 @@ def ended(pid):
         return True
 
 
-def case_stopped(tool, unused_root, reference, unused_snakefile):
+def case_stopped(tool, root, reference, unused_snakefile):
     """-o with a run stopped in the middle: the target keeps what it held, never
     part of a table; SIGTERM and SIGINT leave no temporary and no measuring
     process; after SIGKILL only the temporary may remain. A run to the end
-    replaces the target."""
+    replaces the target. Three small animals, two at a time: the third has
+    seconds to go when the first one's rows are in; the reference data for
+    one dataset stopped while its readers run."""
     with tempfile.TemporaryDirectory() as work, tempfile.TemporaryDirectory() as cache:
-        for name in ("a", "b", "c"):
+        for name, animal in zip(("a", "b", "c"), animals(root)[-3:]):
             os.makedirs(os.path.join(work, name))
-            os.symlink(os.path.join(reference, "vrmlData"), os.path.join(work, name, "vrmlData"))
+            os.symlink(os.path.join(animal, "vrmlData"), os.path.join(work, name, "vrmlData"))
+        os.makedirs(os.path.join(work, "ref"))
+        os.symlink(os.path.join(reference, "vrmlData"), os.path.join(work, "ref", "vrmlData"))
         target = os.path.join(work, "figures.csv")
         command = [tool, "--no-cache", "--jobs", "2", "-o", target, "a", "b", "c"]
         for stop in (signal.SIGTERM, signal.SIGINT, signal.SIGKILL):
@@ -201,7 +205,7 @@ def case_stopped(tool, unused_root, reference, unused_snakefile):
             else:
                 check(not left, f"{stop.name} left {left}")
         # One dataset, measured in the process itself, while its readers run.
-        process = subprocess.Popen([tool, "--no-cache", "-o", target, "a"], cwd=work, stdout=subprocess.PIPE,
+        process = subprocess.Popen([tool, "--no-cache", "-o", target, "ref"], cwd=work, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, env=environment(cache))
         deadline = time.time() + 300
         while time.time() < deadline and process.poll() is None and not (
@@ -226,7 +230,7 @@ def case_stopped(tool, unused_root, reference, unused_snakefile):
         with open(target) as table:
             datasets = list(read_table(table.read()))
         check(datasets == ["a", "b", "c"], f"datasets {datasets}")
-        check(sorted(os.listdir(work)) == ["a", "b", "c", "figures.csv"], f"left {os.listdir(work)}")
+        check(sorted(os.listdir(work)) == ["a", "b", "c", "figures.csv", "ref"], f"left {os.listdir(work)}")
 
 
 def case_child_killed(tool, unused_root, reference, unused_snakefile):
@@ -253,17 +257,16 @@ def case_child_killed(tool, unused_root, reference, unused_snakefile):
         check(list(read_table(out)) == ["b", "c"], "datasets")
 
 
-def case_cores_from_slurm(tool, unused_root, reference, unused_snakefile):
+def case_cores_from_slurm(tool, root, unused_reference, unused_snakefile):
     """Without --jobs, as many datasets at once as SLURM_CPUS_PER_TASK says;
-    --jobs goes before it."""
+    --jobs goes before it. Three small animals: each takes seconds, far longer
+    than the 10 ms between two looks at the running processes."""
+    folders = animals(root)[-3:]
     with tempfile.TemporaryDirectory() as work:
-        for name in ("a", "b", "c"):
-            os.makedirs(os.path.join(work, name))
-            os.symlink(os.path.join(reference, "vrmlData"), os.path.join(work, name, "vrmlData"))
         for slurm, options, expected in (("1", [], 1), ("2", [], 2), ("1", ["--jobs", "2"], 2)):
             env = environment(work)
             env["SLURM_CPUS_PER_TASK"] = slurm
-            process = subprocess.Popen([tool, "--no-cache", *options, "a", "b", "c"], cwd=work,
+            process = subprocess.Popen([tool, "--no-cache", *options, *folders], cwd=work,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
             most = 0
             while process.poll() is None:

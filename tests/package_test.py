@@ -16,7 +16,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from process_support import (MODEL_FILES, check, launcher_console,  # noqa: E402
-                             launcher_shows_scene)
+                             launcher_shows_scene, own_x_server)
 
 SKIP = 77
 ICON_SIZES = [256, 128, 64, 48, 32, 16]
@@ -175,7 +175,7 @@ def main():
         if os.path.exists(os.path.join(build_dir, "bin", program)):
             commands[command] = program
 
-    with tempfile.TemporaryDirectory() as scratch:
+    with own_x_server(), tempfile.TemporaryDirectory() as scratch:
         scratch = os.path.realpath(scratch)
         os.environ.update(HOME=scratch, XDG_CACHE_HOME=os.path.join(scratch, ".cache"))
         package = build_package(build_dir, cpack, scratch)

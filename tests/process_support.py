@@ -4,6 +4,7 @@ closing the viewer's window as a user would see it.
 
 Needs xdotool and ImageMagick's import for the window.
 """
+import contextlib
 import os
 import re
 import subprocess
@@ -25,6 +26,39 @@ def fail(message):
 def check(condition, message):
     if not condition:
         fail(message)
+
+
+@contextlib.contextmanager
+def own_x_server():
+    """A fresh Xvfb of the case's own for the rest of the process: cases that
+    find the viewer's window by its title then need not run alone, since no
+    other test's window is on their screen. Xvfb picks a free display number
+    itself (-displayfd); local connections need no cookie."""
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                               "-noreset", "-nolisten", "tcp"], pass_fds=(write_end,),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    number = b""
+    while not number.endswith(b"\n"):
+        byte = os.read(read_end, 1)
+        if not byte:
+            fail(f"Xvfb ended with status {server.wait()} before it named its display")
+        number += byte
+    os.close(read_end)
+    saved = {name: os.environ.get(name) for name in ("DISPLAY", "XAUTHORITY")}
+    os.environ["DISPLAY"] = ":" + number.decode().strip()
+    os.environ.pop("XAUTHORITY", None)
+    try:
+        yield
+    finally:
+        for name, value in saved.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+        server.terminate()
+        server.wait()
 
 
 def find_window(process, title="Pexora"):

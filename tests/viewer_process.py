@@ -14,7 +14,7 @@ import time
 
 from process_support import (MODEL_FILES, START_TIMEOUT, check, close_with_key, fail,
                              find_window, is_green, is_pink, launcher_console, launcher_shows_scene,
-                             program_environment, reference_scene, wait_for_frame)
+                             own_x_server, program_environment, reference_scene, wait_for_frame)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "display"))
 from fake_display import FakeDisplay, free_display_number  # noqa: E402
@@ -444,8 +444,9 @@ CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapsh
 if __name__ == "__main__":
     case, viewer, data_dir = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     check(shutil.which("xdotool") and shutil.which("import"), "xdotool and import are needed")
-    if case in DISPLAY_CASES:
-        case_display(case, viewer, data_dir)
-    else:
-        CASES[case](viewer, data_dir, *sys.argv[4:])
+    with own_x_server():
+        if case in DISPLAY_CASES:
+            case_display(case, viewer, data_dir)
+        else:
+            CASES[case](viewer, data_dir, *sys.argv[4:])
     print("ok")

@@ -130,6 +130,11 @@ bool looksObj(std::string_view head)
 }
 }
 
+bool looksLikeObj(std::string_view head)
+{
+  return looksObj(head);
+}
+
 bool hasVrml2Header(std::string_view head)
 {
   return startsWith(head, "#VRML V2.0");

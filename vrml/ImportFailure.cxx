@@ -1,6 +1,7 @@
 #include "ImportFailure.h"
 
 #include "ImporterMessages.h"
+#include "ReaderReport.h"
 
 #include <csignal>
 #include <cstring>
@@ -15,20 +16,21 @@ std::string importReason(const std::string& printed, const std::string& fact)
   return problem.empty() ? fact : problem;
 }
 
-std::string crashReason(int waitStatus, const std::string& printed)
+std::string crashReason(int waitStatus, const std::string& printed, const std::string& reader)
 {
   std::ostringstream text;
+  const std::string who = reader.empty() ? "the VRML reader" : reader;
   if (WIFSIGNALED(waitStatus))
   {
-    text << "the VRML reader crashed (signal " << WTERMSIG(waitStatus) << ", "
+    text << who << " crashed (signal " << WTERMSIG(waitStatus) << ", "
          << strsignal(WTERMSIG(waitStatus)) << ")";
   }
   else
   {
-    text << "the VRML reader gave up (exit status " << WEXITSTATUS(waitStatus) << ")";
+    text << who << " gave up (exit status " << WEXITSTATUS(waitStatus) << ")";
   }
   // What it said before it died is often the real story.
-  const std::string problem = importerProblem(printed);
+  const std::string problem = reader.empty() ? importerProblem(printed) : readerReport(printed);
   if (!problem.empty())
   {
     text << " after: " << problem;

@@ -10,7 +10,9 @@ namespace pexora
 std::string importReason(const std::string& printed, const std::string& fact);
 
 // Why the importer's process died: its end status, and what it printed.
-std::string crashReason(int waitStatus, const std::string& printed);
+// `reader` names the reader of a file that is no VRML ("the PLY reader");
+// empty for VRML's.
+std::string crashReason(int waitStatus, const std::string& printed, const std::string& reader = std::string());
 }
 
 #endif

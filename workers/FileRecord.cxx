@@ -46,6 +46,9 @@ bool FileRecord::replied(Reply reply, const std::string& text, const MeshFileCon
     case Reply::Rewriting:
       this->firstReason = text;
       return true;
+    case Reply::Reading:
+      this->reader = text;
+      return true;
     case Reply::Failed:
     case Reply::NoRewrite:
     case Reply::Refused:
@@ -69,7 +72,7 @@ bool FileRecord::lost(bool reading, bool timedOut, const std::string& crash, std
     std::ostringstream reason;
     if (timedOut)
     {
-      reason << "the VRML reader took longer than " << this->limitSeconds << " s and was stopped";
+      reason << (this->reader.empty() ? "the VRML reader" : this->reader) << " took longer than " << this->limitSeconds << " s and was stopped";
     }
     else
     {
@@ -80,8 +83,8 @@ bool FileRecord::lost(bool reading, bool timedOut, const std::string& crash, std
       this->firstReason = reason.str();
     }
     // The importer crashes on some legal forms: a new worker reads a rewrite
-    // of the file before the next one.
-    again = !timedOut && this->request == Request::Read;
+    // of the file before the next one. Other formats have no rewrite.
+    again = !timedOut && this->request == Request::Read && this->reader.empty();
     if (again)
     {
       this->request = Request::ReadRewritten;

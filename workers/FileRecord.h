@@ -48,6 +48,7 @@ struct FileRecord
   double limitSeconds = 0; // how long a worker may take to read it
   LoadResult result;
   std::string firstReason; // why the first reading failed, kept over a rewrite
+  std::string reader;      // the reader of a file that is no VRML, as the worker named it
   long readBy = -1;        // the worker slot that holds the geometry for decimating
   std::uintmax_t bytesReadBefore = 0; // as far as a worker lost while reading it had come
   bool coarseAsked = false;
@@ -59,7 +60,7 @@ struct FileRecord
   std::uintmax_t bytesCounted(std::uint64_t read) const;
 
   // The worker reading or decimating it replied. True when the worker goes
-  // on with it (a rewrite), its time limit starting again.
+  // on with it (a rewrite, or its reader named), its time limit starting again.
   bool replied(Reply reply, const std::string& text, const MeshFileContents& mesh);
   // The worker holding it is gone: it ended (`crash` says why) or ran out of
   // time, `reading` it (rather than decimating) with `bytesRead` read. True

@@ -86,6 +86,12 @@ double LoadRecords::limitSeconds(size_t slot) const
   return this->Files[this->Jobs[slot].file].limitSeconds;
 }
 
+std::string LoadRecords::readerOf(size_t slot) const
+{
+  const long file = this->Jobs[slot].file;
+  return file >= 0 ? this->Files[file].reader : std::string();
+}
+
 bool LoadRecords::replied(
   size_t slot, Reply reply, const std::string& text, const MeshFileContents& mesh)
 {

@@ -66,9 +66,11 @@ public:
   std::vector<size_t> busyWorkers() const;
   // The time limit of the file the busy worker in `slot` holds.
   double limitSeconds(size_t slot) const;
+  // The reader the worker in `slot` named for its file; empty for VRML's.
+  std::string readerOf(size_t slot) const;
 
   // The busy worker in `slot` replied. True when it goes on with the same
-  // file (a rewrite of it), its time limit starting again.
+  // file (a rewrite of it, or its reader named), its time limit starting again.
   bool replied(size_t slot, Reply reply, const std::string& text, const MeshFileContents& mesh);
   // The worker in `slot` is gone: it ended (`crash` says why) or ran out of
   // time, having read `bytesRead` of the file it held. A file that crashed

@@ -138,7 +138,7 @@ void ModelLoader::receive(size_t slot)
 void ModelLoader::workerLost(size_t slot, bool timedOut)
 {
   const WorkerProcesses::Lost lost = this->Processes.lose(slot);
-  this->Records.workerLost(slot, timedOut, crashReason(lost.status, lost.printed), lost.bytesRead);
+  this->Records.workerLost(slot, timedOut, crashReason(lost.status, lost.printed, this->Records.readerOf(slot)), lost.bytesRead);
 }
 
 void ModelLoader::waitFor(size_t index)

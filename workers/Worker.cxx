@@ -2,12 +2,13 @@
 
 #include "BackgroundPriority.h"
 #include "CanonicalMesh.h"
-#include "CoarseCopy.h"
 #include "GeometryCache.h"
 #include "ImportFailure.h"
-#include "MeshFile.h"
+#include "MeshFormat.h"
+#include "MeshReaders.h"
 #include "ModelSource.h"
 #include "PlainFaceSet.h"
+#include "SentMeshes.h"
 #include "VrmlImport.h"
 #include "WorkerChannel.h"
 
@@ -15,13 +16,12 @@
 #include <vtkSMPTools.h>
 
 #include <csignal>
+#include <exception>
+#include <new>
 #include <cstdio>
 #include <iostream>
 #include <malloc.h>
-#include <map>
 #include <optional>
-#include <sstream>
-#include <sys/mman.h>
 #include <unistd.h>
 #ifdef __linux__
 #include <sys/prctl.h>
@@ -35,14 +35,6 @@ namespace pexora
 namespace
 {
 constexpr int exitLostViewer = 72;
-
-void sendOrExit(int socket, Reply kind, const std::string& text, int fd = -1)
-{
-  if (!sendPacket(socket, static_cast<std::uint32_t>(kind), text, fd))
-  {
-    _exit(exitLostViewer);
-  }
-}
 
 // What the importer and VTK print reaches the capture once the standard
 // streams are flushed.
@@ -61,68 +53,25 @@ void clearCapture(int capture)
   }
 }
 
-int meshMemory(const CanonicalMesh& mesh, const std::string& note)
+// Why reading stopped on an exception, which a reader may throw on a
+// damaged file (an allocation of what a damaged count asks for).
+std::string exceptionReason()
 {
-  const int fd = memfd_create("pexora-mesh", MFD_CLOEXEC);
-  if (fd >= 0 && !writeMeshFile(fd, mesh, note, MeshTag{}))
+  try
   {
-    close(fd);
-    return -1;
+    throw;
   }
-  return fd;
-}
-
-std::string lossWarning(const CanonicalLosses& losses)
-{
-  std::ostringstream text;
-  if (losses.cells > 0)
+  catch (const std::bad_alloc&)
   {
-    text << "without " << losses.cells << (losses.cells == 1 ? " damaged face" : " damaged faces");
+    return "reading it needs more memory than there is";
   }
-  if (losses.normals)
+  catch (const std::exception& exception)
   {
-    text << (losses.cells > 0 ? " and " : "")
-         << "without its normals, which do not match its points one to one";
+    return std::string("its reader stopped: ") + exception.what();
   }
-  return text.str();
-}
-
-// Meshes sent, kept until the viewer asks for their decimated copies: it
-// does once every file is read, so that decimating delays no file.
-struct SentMesh
-{
-  CanonicalMesh mesh;
-  std::string note;
-  GeometryCache::Key key; // taken before the import: a file changed since misses
-};
-using SentMeshes = std::map<std::string, SentMesh>;
-
-void sendCoarse(int socket, SentMeshes& sent, const std::string& fileName, const GeometryCache& cache)
-{
-  auto found = sent.find(fileName);
-  if (found == sent.end())
+  catch (...)
   {
-    sendOrExit(socket, Reply::NoCoarse, std::string());
-    return;
-  }
-  const SentMesh kept = std::move(found->second);
-  sent.erase(found);
-  const CanonicalMesh coarse = coarseCopy(kept.mesh);
-  // The full entry last, and only after its copy: a start that finds it
-  // finds the copy too, even when the disk filled up in between.
-  if (!coarse.drawable() || cache.store(kept.key, GeometryCache::Coarse, coarse, std::string()))
-  {
-    cache.store(kept.key, GeometryCache::Full, kept.mesh, kept.note);
-  }
-  const int coarseFd = coarse.drawable() ? meshMemory(coarse, std::string()) : -1;
-  if (coarseFd >= 0)
-  {
-    sendOrExit(socket, Reply::Coarse, std::string(), coarseFd);
-    close(coarseFd);
-  }
-  else
-  {
-    sendOrExit(socket, Reply::NoCoarse, std::string());
+    return "its reader stopped on an unknown error";
   }
 }
 
@@ -190,21 +139,43 @@ std::string importAndSend(int socket, int capture, const std::string& importPath
   {
     return read.reason;
   }
-  const std::string warning = lossWarning(read.losses);
-  const int meshFd = meshMemory(read.mesh, warning);
-  if (meshFd < 0)
+  return sendShape(socket, fileName, std::move(key), std::move(read.mesh), read.losses, sent);
+}
+
+// A file of the other mesh formats: VTK's reader for it, which names itself
+// first, so that a crash or a stop is told as its own; there is no rewrite.
+void readMeshAndSend(int socket, int capture, Request request, MeshFormat format,
+  const std::string& fileName, SentMeshes& sent, const GeometryCache& cache)
+{
+  if (request == Request::ReadRewritten)
   {
-    return "no memory to pass its geometry on";
+    sendOrExit(socket, Reply::NoRewrite, std::string());
+    return;
   }
-  sendOrExit(socket, Reply::Shape, warning, meshFd);
-  close(meshFd);
-  sent[fileName] = SentMesh{ std::move(read.mesh), warning, std::move(key) };
-  return std::string();
+  sendOrExit(socket, Reply::Reading, readerName(format));
+  GeometryCache::Key key = cache.keyOf(fileName);
+  MeshFileGeometry read = readMeshFile(fileName, format, [capture] {
+    flushStreams();
+    return capturedOutput(capture);
+  });
+  const std::string reason = read.reason.empty()
+    ? sendShape(socket, fileName, std::move(key), std::move(read.mesh), read.losses, sent)
+    : read.reason;
+  if (!reason.empty())
+  {
+    sendOrExit(socket, Reply::Failed, reason);
+  }
 }
 
 void readModel(int socket, int capture, Request request, const std::string& fileName,
   SentMeshes& sent, const GeometryCache& cache, std::atomic<std::uint64_t>* bytesRead)
 {
+  const MeshFormat format = meshFormatOfFile(fileName);
+  if (format != MeshFormat::Vrml)
+  {
+    readMeshAndSend(socket, capture, request, format, fileName, sent, cache);
+    return;
+  }
   const bool rewrite = request == Request::ReadRewritten;
   const ModelSource source = openModelSource(fileName, rewrite);
   if (!source.problem.empty())
@@ -300,19 +271,28 @@ void runWorker(int socket, int capture, pid_t viewer, const std::string& cacheFo
   {
     clearCapture(capture);
     const auto kind = static_cast<Request>(request.kind);
-    if (kind == Request::Coarse)
+    // An exception must end here: unwound further, it would run the
+    // viewer's own code in this process.
+    try
     {
-      // Every file is read by now: the window draws and answers meanwhile.
-      runInBackground();
-      sendCoarse(socket, sent, request.text, cache);
-    }
-    else
-    {
-      if (beforeReadingFile)
+      if (kind == Request::Coarse)
       {
-        beforeReadingFile(request.text);
+        // Every file is read by now: the window draws and answers meanwhile.
+        runInBackground();
+        sendCoarse(socket, sent, request.text, cache);
       }
-      readModel(socket, capture, kind, request.text, sent, cache, bytesRead);
+      else
+      {
+        if (beforeReadingFile)
+        {
+          beforeReadingFile(request.text);
+        }
+        readModel(socket, capture, kind, request.text, sent, cache, bytesRead);
+      }
+    }
+    catch (...)
+    {
+      sendOrExit(socket, kind == Request::Coarse ? Reply::NoCoarse : Reply::Failed, exceptionReason());
     }
   }
   // _exit: the viewer's buffers, atexit handlers and X connection are not ours.

@@ -13,8 +13,9 @@ namespace pexora
 // in the program.
 extern void (*beforeReadingFile)(const std::string& fileName);
 
-// A worker process's whole life: take a file name from the socket, import it
-// with VTK's importer, send its canonical geometry, and again, until the
+// A worker process's whole life: take a file name from the socket, read it
+// (VRML with the plain reader or VTK's importer, the other mesh formats with
+// VTK's readers, see MeshFormat.h), send its canonical geometry, and again, until the
 // viewer closes its end; asked for it, send a decimated copy of a geometry
 // sent before, for moving frames. Everything the
 // importer and VTK print goes to `capture` (the viewer reads it when the

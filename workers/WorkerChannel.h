@@ -26,6 +26,7 @@ enum class Reply : std::uint32_t
   Rewriting, // text: why the plain read failed; a rewrite is read next
   NoRewrite, // the file is no VRML 2.0 text: nothing to rewrite
   Refused,   // text: why the rewrite cannot be made; says more than the failed plain read
+  Reading,   // text: the reader of a file that is no VRML ("the PLY reader"), for reasons
 };
 
 struct Packet
