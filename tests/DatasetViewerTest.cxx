@@ -225,6 +225,7 @@ TEST(DatasetViewer, TheBarrelMapNamesItsCellsAsTheDatasetDoes)
     EXPECT_EQ(std::string(name->GetInput()), fieldModels[b].name);
     EXPECT_TRUE(name->GetVisibility()) << fieldModels[b].name;
   }
+  EXPECT_EQ(scene.models[4]->GetProperty()->GetOpacity(), 0.0) << "the context model is not mapped";
 }
 
 TEST(DatasetViewer, TheBarrelMapDrawsABarrelThatWasNotReadAsAnOutlineWhereItsRowAndArcPutIt)
@@ -236,10 +237,10 @@ TEST(DatasetViewer, TheBarrelMapDrawsABarrelThatWasNotReadAsAnOutlineWhereItsRow
   scene.window->Render();
   for (std::size_t b = 0; b < 3; ++b)
   {
-    EXPECT_FALSE(scene.desk->map->outline(b)->GetVisibility()) << fieldModels[b].name;
+    EXPECT_EQ(scene.desk->map->outline(b), nullptr) << fieldModels[b].name;
   }
   vtkActor* outline = scene.desk->map->outline(3);
-  ASSERT_TRUE(outline->GetVisibility());
+  ASSERT_TRUE(outline && outline->GetVisibility());
   // C1, C2 and D1 lie 300 um apart by arc and by row: D2 is where the
   // fourth corner is, 200 um wide as they are.
   const double* centre = outline->GetCenter();

@@ -6,6 +6,7 @@ Needs xdotool and ImageMagick's import for the window.
 """
 import contextlib
 import os
+import re
 import subprocess
 import sys
 import time
@@ -60,18 +61,18 @@ def own_x_server():
         server.wait()
 
 
-def find_window(process):
+def find_window(process, title="Pexora"):
     deadline = time.time() + START_TIMEOUT
     while time.time() < deadline:
         if process.poll() is not None:
             fail(f"viewer ended early with status {process.returncode}; its last error lines:\n"
                  + "\n".join(process.stderr.read().splitlines()[-30:]))
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pexora$"],
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
                                capture_output=True, text=True)
         if found.stdout.split():
             return found.stdout.split()[0]
         time.sleep(0.2)
-    fail("no window titled Pexora appeared")
+    fail(f"no window titled {title} appeared")
 
 
 def screenshot(window):

@@ -13,7 +13,7 @@ import tempfile
 import time
 
 from process_support import (MODEL_FILES, START_TIMEOUT, check, close_with_key, fail,
-                             find_window, is_green, launcher_console, launcher_shows_scene,
+                             find_window, is_green, is_pink, launcher_console, launcher_shows_scene,
                              own_x_server, program_environment, reference_scene, wait_for_frame)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "display"))
@@ -384,12 +384,62 @@ def case_map_baseline(viewer, data_dir, *unused):
         check(differing <= 0.01 * 800 * 800, f"{differing:.0f} pixels differ from {baseline}")
 
 
+# A lab's dataset made of the reference data's files under the lab's names:
+# four barrels, the control volume and a context model, in micrometres.
+LAB_MODELS = [("SSp-bfd-C1", "BarrelC1.vrml", "barrel"), ("SSp-bfd-C2", "BarrelC2.vrml", "barrel"),
+              ("SSp-bfd-D1", "BarrelD1.vrml", "barrel"), ("SSp-bfd-D2", "BarrelD2.vrml", "barrel"),
+              ("naive", "controlHighresVolNormPer60.vrml", "control"),
+              ("pia", "BarrelBE.vrml", "context")]
+
+
+def write_lab_dataset(data_dir, folder, units="um"):
+    os.mkdir(os.path.join(folder, "meshes"))
+    text = f'format = 1\nunits = "{units}"\nanimal = "mouse 7"\ngroup = "C row trimmed"\n'
+    for name, source, role in LAB_MODELS:
+        shutil.copy(os.path.join(data_dir, source), os.path.join(folder, "meshes", name + ".wrl"))
+        text += f'\n[[model]]\nname = "{name}"\nfile = "meshes/{name}.wrl"\nrole = "{role}"\n'
+    path = os.path.join(folder, "pexora.toml")
+    with open(path, "w") as dataset:
+        dataset.write(text)
+    return path
+
+
+def case_lab_dataset(viewer, data_dir, *unused):
+    """Given its dataset file from another folder, the viewer reads the files
+    it names, in its order, and titles its window with the animal. The
+    control volume hides the barrels until the fourth mode hides it."""
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as elsewhere:
+        dataset = write_lab_dataset(data_dir, folder)
+        process = start(viewer, elsewhere, args=[dataset])
+        window = find_window(process, "Pexora: mouse 7 (C row trimmed)")
+        wait_for_frame(window, lambda px: sum(map(is_green, px)) > 5000, "the green control volume")
+        subprocess.run(["xdotool", "mousemove", "--window", window, "400", "400"], check=True)
+        for _ in range(4):
+            subprocess.run(["xdotool", "key", "space"], check=True)
+        wait_for_frame(window, lambda px: sum(map(is_pink, px)) > 2000 and sum(map(is_green, px)) < 100,
+                       "the pink barrels without the control volume")
+        out, err = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
+    check(out.splitlines() == [f"Read File:meshes/{name}.wrl" for name, _, _ in LAB_MODELS]
+          + [f"Stats:{mode}" for mode in range(1, 5)], f"console was {out.splitlines()}")
+
+
+def case_bad_dataset_file(viewer, data_dir, *unused):
+    """A dataset file with a fault: its one line on standard error, naming
+    the file, a non-zero status and no window, given the file or its folder."""
+    with tempfile.TemporaryDirectory() as folder:
+        dataset = write_lab_dataset(data_dir, folder, units="cm")
+        check_refused_with_and_without_display(viewer, dataset, 'unknown units "cm"')
+        check_refused_with_and_without_display(viewer, folder, 'unknown units "cm"')
+
+
 CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "map_baseline": case_map_baseline, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
          "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading,
          "key_while_loading": case_key_while_loading, "key_while_reading": case_key_while_reading,
          "folder_argument": case_folder_argument, "missing_folder": case_missing_folder,
          "folder_without_data": case_folder_without_data, "help": case_help,
-         "figures_panel": case_figures_panel}
+         "figures_panel": case_figures_panel, "lab_dataset": case_lab_dataset,
+         "bad_dataset_file": case_bad_dataset_file}
 
 if __name__ == "__main__":
     case, viewer, data_dir = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])

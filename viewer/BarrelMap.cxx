@@ -120,9 +120,8 @@ void BarrelMap::attach(const Parts& parts)
     rim->SetVisibility(0);
     renderer->AddActor(rim);
     this->Rims.push_back(rim);
-    const vtkSmartPointer<vtkActor> outline = makeOutline();
-    renderer->AddActor(outline);
-    this->Outlines.push_back(outline);
+    // Made when a barrel turns out absent: most datasets have none.
+    this->Outlines.emplace_back();
     renderer->AddActor2D(value);
     renderer->AddActor2D(name);
     this->Values.push_back(value);
@@ -132,6 +131,11 @@ void BarrelMap::attach(const Parts& parts)
   renderer->AddActor2D(this->ColorBar);
   renderer->AddActor2D(this->Note);
   renderer->AddObserver(vtkCommand::StartEvent, this);
+}
+
+bool BarrelMap::shownAbsent(std::size_t barrel) const
+{
+  return this->Outlines[barrel] && this->Outlines[barrel]->GetVisibility();
 }
 
 const double* BarrelMap::barrelColor(std::size_t barrel) const
@@ -235,6 +239,11 @@ void BarrelMap::enter()
   {
     if (absent[b])
     {
+      if (!this->Outlines[b])
+      {
+        this->Outlines[b] = makeOutline();
+        this->Scene.renderer->AddActor(this->Outlines[b]);
+      }
       placeOutline(this->Outlines[b], *absent[b]);
       const MapSpot& spot = *absent[b];
       this->Values[b]->GetPositionCoordinate()->SetValue(spot.centre.data());
@@ -290,7 +299,10 @@ void BarrelMap::leave()
     this->Values[b]->SetVisibility(0);
     this->Names[b]->SetVisibility(0);
     this->Rims[b]->SetVisibility(0);
-    this->Outlines[b]->SetVisibility(0);
+    if (this->Outlines[b])
+    {
+      this->Outlines[b]->SetVisibility(0);
+    }
   }
   for (std::size_t v = 0; v < this->Scene.volumes.size(); ++v)
   {
@@ -331,7 +343,7 @@ void BarrelMap::refresh()
     for (std::size_t b = 0; b < this->Flat.size(); ++b)
     {
       this->Flat[b]->SetColor(undefinedColor[0], undefinedColor[1], undefinedColor[2]);
-      const bool absent = this->Outlines[b]->GetVisibility();
+      const bool absent = this->shownAbsent(b);
       this->Values[b]->SetInput(absent ? "NA" : "");
       if (absent)
       {
@@ -382,7 +394,7 @@ void BarrelMap::refresh()
     this->Flat[b]->SetColor(color[0], color[1], color[2]);
     this->Values[b]->SetInput(mapValueText(values[b], figure.kind).c_str());
     // An absent barrel's texts lie on the background.
-    const bool absent = this->Outlines[b]->GetVisibility();
+    const bool absent = this->shownAbsent(b);
     setTextOn(this->Values[b], absent ? background : color);
     setTextOn(this->Names[b], absent ? background : color);
     if (!std::isfinite(values[b]) && this->Values[b]->GetVisibility())

@@ -46,7 +46,7 @@ public:
     std::vector<vtkActor*> barrels; // in the dataset's order
     std::vector<std::string> names; // the barrels', in the same order
     std::vector<BarrelPlace> places; // their rows and arcs, for one not read
-    std::vector<vtkActor*> volumes;
+    std::vector<vtkActor*> volumes; // and context models: hidden meanwhile
     std::vector<vtkProp*> others; // hidden along with the volumes: labels, axes
     // The display modes' label, which names the figure meanwhile, and
     // the view the map lays itself over and gives back.
@@ -68,6 +68,7 @@ public:
   vtkTextActor* note() const { return this->Note; }
   vtkTextActor* valueText(std::size_t barrel) const { return this->Values[barrel]; }
   vtkTextActor* nameText(std::size_t barrel) const { return this->Names[barrel]; }
+  // Null until the barrel is found absent.
   vtkActor* outline(std::size_t barrel) const { return this->Outlines[barrel]; }
   // The colour each barrel is drawn in now.
   const double* barrelColor(std::size_t barrel) const;
@@ -82,6 +83,7 @@ private:
   void leave();
   void refresh();
   void placeCamera();
+  bool shownAbsent(std::size_t barrel) const;
 
   Parts Scene;
   int Figure = -1;

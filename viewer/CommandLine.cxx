@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "DatasetFile.h"
 #include "DatasetFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,16 @@ constexpr const char* description =
   "Shows the dataset in FOLDER, a folder that holds vrmlData/ with the 21 model\n"
   "files, or the models a dataset file (pexora.toml) names, given itself or in\n"
   "FOLDER; without FOLDER, the one in the current folder. See README for the keys.";
+
+// A folder, or a file named like a dataset file. A missing folder, or any
+// other file, is refused as the reference layout's folder always was.
+bool datasetToRead(const std::string& given)
+{
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(given, error);
+  return std::filesystem::is_directory(status) ||
+    (std::filesystem::exists(status) && std::filesystem::path(given).extension() == ".toml");
+}
 
 // Makes the folder the working folder when it holds vrmlData/ (or its
 // dataset names its models); otherwise returns why it cannot be shown.
@@ -65,27 +76,27 @@ std::optional<int> applyCommandLine(int argc, char* argv[], ViewerDataset& shown
     const int status = app.exit(error);
     return status == 0 ? 0 : 2;
   }
+  DatasetRead read;
   const std::string given = folder.empty() ? std::string(".") : folder;
-  std::error_code error;
-  const bool exists = std::filesystem::exists(given, error);
-  // A missing folder is named as such below; anything else is the
-  // dataset's to read.
-  struct
+  if (datasetToRead(given))
   {
-    std::string folder;
-  } read;
-  if (exists)
-  {
-    shown.dataset = builtInDataset();
+    read = readDataset(given);
+    if (!read.dataset)
+    {
+      std::cerr << read.error << std::endl;
+      return 1;
+    }
+    shown.dataset = *read.dataset;
   }
   if (folder.empty())
   {
     return std::nullopt;
   }
-  const bool named = exists && !shown.dataset.datasetFile.empty();
+  const bool named = !shown.dataset.datasetFile.empty();
   if (named)
   {
-    // The file is named from the dataset's folder on.
+    // Named from the dataset's folder on, as the figures' entry names it.
+    std::error_code error;
     shown.dataset.datasetFile = std::filesystem::absolute(shown.dataset.datasetFile, error).string();
   }
   const std::string problem =

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "DatasetFolder.h"
 #include "DisplayCheck.h"
 #include "FrameMemory.h"
 #include "LoadingProgress.h"
@@ -58,17 +59,6 @@ vtkSmartPointer<vtkActor> makeModel(Scene& scene, std::size_t m, ModelLoader& lo
   return actor;
 }
 
-// A volume the dataset lacks: no geometry, never drawn, its property the
-// display modes' all the same.
-vtkSmartPointer<vtkActor> absentVolume(vtkProperty* property)
-{
-  vtkNew<SlicedMapper> mapper;
-  vtkNew<vtkActor> actor;
-  actor->SetMapper(mapper);
-  actor->SetProperty(property);
-  return actor;
-}
-
 void addModels(Scene& scene, ModelLoader& loader)
 {
   for (std::size_t m = 0; m < scene.dataset.models.size(); ++m)
@@ -77,11 +67,11 @@ void addModels(Scene& scene, ModelLoader& loader)
   }
   if (!scene.controlActor)
   {
-    scene.controlActor = absentVolume(scene.controlProperty);
+    scene.controlActor = makeAbsentVolume(scene.controlProperty);
   }
   if (!scene.deprivedActor)
   {
-    scene.deprivedActor = absentVolume(scene.deprivedProperty);
+    scene.deprivedActor = makeAbsentVolume(scene.deprivedProperty);
   }
   // Still frames look for input before each model: they give way to it.
   for (vtkActor* model : scene.models)
@@ -107,7 +97,8 @@ void addProps(Scene& scene)
 }
 
 // b: the figures as barrel maps, over the barrels of the scene, which it
-// recolours; the volumes, labels and axes are hidden meanwhile.
+// recolours; the volumes, context models, labels and axes are hidden
+// meanwhile.
 void attachBarrelMap(Scene& scene)
 {
   BarrelMap::Parts parts;
@@ -119,6 +110,14 @@ void attachBarrelMap(Scene& scene)
     parts.places.push_back({ scene.dataset.models[m].row, scene.dataset.models[m].arc });
   }
   parts.volumes = { scene.controlActor, scene.deprivedActor };
+  // Context models are not mapped: hidden as the volumes are.
+  for (std::size_t m = 0; m < scene.dataset.models.size(); ++m)
+  {
+    if (scene.dataset.models[m].role == DatasetRole::Context)
+    {
+      parts.volumes.push_back(scene.models[m]);
+    }
+  }
   parts.others = { scene.c1Label, scene.e3Label, scene.axesActor };
   parts.modeLabel = scene.displayModeCycler->modeLabel;
   myEventClass* modes = scene.displayModeCycler;
@@ -128,19 +127,6 @@ void attachBarrelMap(Scene& scene)
   parts.topView = &scene.desk->topView;
   parts.figures = &scene.desk->figures;
   scene.desk->map->attach(parts);
-}
-
-// The dataset's volume of this role, or a stand-in in the role's colour.
-DatasetModel volumeOf(const Dataset& dataset, DatasetRole role)
-{
-  const std::optional<std::size_t> m = roleIndex(dataset, role);
-  if (m)
-  {
-    return dataset.models[*m];
-  }
-  DatasetModel absent;
-  absent.colour = role == DatasetRole::Control ? Colour{ 0, 1, 0 } : Colour{ 1, 0, 0 };
-  return absent;
 }
 
 bool builtIn(const Dataset& dataset)
@@ -164,10 +150,7 @@ Scene buildScene(const Dataset& dataset, const std::string& folder, WindowOpenin
   // All the files are read at once, in child processes, before any window
   // exists; the results are taken in the dataset's order once the window is
   // built.
-  for (const DatasetModel& model : dataset.models)
-  {
-    scene.modelFiles.push_back(sceneModelPath(folder, model));
-  }
+  scene.modelFiles = modelPaths(folder, dataset);
   auto sharedLoader = std::make_shared<ModelLoader>(scene.modelFiles);
   // The decimated copies are made after the first frame (showFirstFrame asks
   // for them), which would otherwise share the cores with them.
@@ -213,8 +196,8 @@ Scene buildScene(const Dataset& dataset, const std::string& folder, WindowOpenin
   interactor->SetRenderWindow(window);
   scene.interactor = interactor;
 
-  scene.deprivedProperty = makeVolumeProperty(volumeOf(dataset, DatasetRole::Deprived));
-  scene.controlProperty = makeVolumeProperty(volumeOf(dataset, DatasetRole::Control));
+  scene.deprivedProperty = makeVolumeProperty(volumeModel(dataset, DatasetRole::Deprived));
+  scene.controlProperty = makeVolumeProperty(volumeModel(dataset, DatasetRole::Control));
   vtkNew<myEventClass> cycler;
   cycler->deprivedProperty = scene.deprivedProperty;
   cycler->controlProperty = scene.controlProperty;

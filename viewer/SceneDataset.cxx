@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 
 namespace pexora
 {
@@ -25,11 +24,6 @@ bool wordAt(const std::string& text, std::size_t at, const std::string& word)
   const std::size_t end = at + word.size();
   return (at == 0 || !wordCharacter(text[at - 1])) && (end == text.size() || !wordCharacter(text[end]));
 }
-}
-
-std::string sceneModelPath(const std::string& folder, const DatasetModel& model)
-{
-  return (std::filesystem::path(folder) / model.file).lexically_normal().string();
 }
 
 std::vector<std::vector<std::size_t>> barrelRows(const Dataset& dataset)

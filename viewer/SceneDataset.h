@@ -2,8 +2,8 @@
 #define PEXORA_SCENE_DATASET_H
 
 // What the scene takes from its dataset beyond the models themselves: the
-// files' paths, the barrels' rows, the volumes' names in the texts that name
-// them, and the window's title.
+// barrels' rows, the volumes' names in the texts that name them, and the
+// window's title.
 
 #include "Dataset.h"
 
@@ -13,10 +13,6 @@
 
 namespace pexora
 {
-// A model's file within the dataset's folder, as the console names it:
-// "vrmlData/BarrelC1.vrml" in ".", "animal/meshes/C1.obj" in "animal/".
-std::string sceneModelPath(const std::string& folder, const DatasetModel& model);
-
 // The barrels that have a row and an arc, by row and within a row from arc 1
 // on: indices into the dataset's models.
 std::vector<std::vector<std::size_t>> barrelRows(const Dataset& dataset);

@@ -24,7 +24,9 @@ vtkSmartPointer<vtkActor> makeSceneModel(const Dataset& dataset, const DatasetMo
 {
   const vtkSmartPointer<vtkPolyData> geometry =
     placeModel(readVrmlPolyData(file, loader), placementOf(dataset, model));
-  if (model.role == DatasetRole::Barrel)
+  // The reference layout has no units to get wrong, and its console lines
+  // stay as they were.
+  if (model.role == DatasetRole::Barrel && !dataset.datasetFile.empty())
   {
     const std::string warning = barrelSizeWarning(geometry);
     if (!warning.empty())
@@ -60,6 +62,26 @@ vtkSmartPointer<vtkActor> makeSceneModel(const Dataset& dataset, const DatasetMo
   {
     actor->AddPosition(0, 0, model.drawnRaise);
   }
+  return actor;
+}
+
+DatasetModel volumeModel(const Dataset& dataset, DatasetRole role)
+{
+  if (const std::optional<std::size_t> m = roleIndex(dataset, role))
+  {
+    return dataset.models[*m];
+  }
+  DatasetModel absent;
+  absent.colour = role == DatasetRole::Control ? Colour{ 0, 1, 0 } : Colour{ 1, 0, 0 };
+  return absent;
+}
+
+vtkSmartPointer<vtkActor> makeAbsentVolume(vtkProperty* property)
+{
+  vtkNew<SlicedMapper> mapper;
+  vtkNew<vtkActor> actor;
+  actor->SetMapper(mapper);
+  actor->SetProperty(property);
   return actor;
 }
 
