@@ -2,7 +2,9 @@
 describe, as a lab would: lab names, any barrels, context models, units;
 tables read back with the csv module, models and pages with json.
 
-Usage: dataset_process.py CASE PEXORA_MEASURE PEXORA_EXPORT
+Usage: dataset_process.py CASE PEXORA_MEASURE PEXORA_EXPORT [BIN]
+BIN, for mouse_field: the programs' folder, which holds the reference data
+and the mouse-like field the build writes.
 """
 import csv
 import io
@@ -10,6 +12,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import tomllib
 
 from export_process import glb_json, leftovers, model_json, page_parts
 from export_process import run as run_export
@@ -263,10 +266,49 @@ def case_movie(unused, export):
         check(os.path.getsize(os.path.join(parent, "out.mp4")) > 0, "an empty movie")
 
 
+def case_mouse_field(measure, export, bin_dir):
+    """The mouse-like field the build writes (33 barrels in OBJ, STL and PLY,
+    millimetres, lab names) measured beside the reference data under --jobs,
+    exported as a model, a page and a movie: every model under its name."""
+    with open(os.path.join(bin_dir, "mouseField", "pexora.toml"), "rb") as file:
+        models = tomllib.load(file)["model"]
+    barrels = [m["name"] for m in models if m["role"] == "barrel"]
+    check(len(barrels) == 33, f"{len(barrels)} barrels in the field's dataset file")
+    done = run_measure(measure, ["--jobs", "2", "mouseField", "."], bin_dir)
+    check(done.returncode == 0 and done.stderr == "", f"status {done.returncode}, stderr {done.stderr!r}")
+    rows = rows_of(done.stdout)
+    volumes = {m["role"]: m["name"] for m in models if m["role"] in ("control", "deprived")}
+    check(subjects(rows, "mouseField") == ["dataset", "control", "deprived", "deprived vs control"] + barrels +
+          ["outside columns"], f"subjects {subjects(rows, 'mouseField')}")
+    check(len(subjects(rows, "bin")) == 4 + 19, "the reference data's rows beside the field's")
+    for barrel in barrels:
+        volume = value(rows, "mouseField", barrel, "volume")
+        # 100 to 400 um across: far from the 1e-3 or 1e3 of a slip in units.
+        check(1e5 < float(volume) < 1e8, f"{barrel}'s volume is {volume} um3")
+    with tempfile.TemporaryDirectory() as parent:
+        env = dict(program_environment(), XDG_CACHE_HOME=os.path.join(parent, "cache"))
+        field = os.path.join(bin_dir, "mouseField")
+        done = subprocess.run([export, field, "--glb", "out.glb", "--page", "out.html"], cwd=parent,
+                              capture_output=True, text=True, env=env, timeout=300)
+        check(done.returncode == 0 and done.stderr == "", f"status {done.returncode}, stderr {done.stderr!r}")
+        names = [m["name"] for m in models]
+        model = model_json(os.path.join(parent, "out.glb"))
+        check([node["name"] for node in model["nodes"]] == ["mouseField"] + names, f"nodes {model['nodes'][:3]}")
+        text, state, glb = page_parts(os.path.join(parent, "out.html"))
+        check([m["name"] for m in state["models"]] == names, f"the page's models {state['models'][:3]}")
+        check(state["modes"][1]["label"] == f"1: {volumes['control']} transparent, {volumes['deprived']} solid",
+              f"mode 1 {state['modes'][1]}")
+        done = subprocess.run([export, field, "--movie", "out.mp4", "--seconds", "0.25", "--fps", "4",
+                               "--size", "64"], cwd=parent, capture_output=True, text=True, env=env, timeout=300)
+        check(done.returncode == 0 and done.stdout == "Saved movie:out.mp4\n" and done.stderr == "",
+              f"movie: status {done.returncode}, stdout {done.stdout!r}, stderr {done.stderr!r}")
+        check(os.path.getsize(os.path.join(parent, "out.mp4")) > 0, "an empty movie")
+
+
 CASES = {"lab_table": case_lab_table, "missing_volumes": case_missing_volumes, "two_layouts": case_two_layouts,
          "list": case_list, "units_warning": case_units_warning,
          "bad_dataset_file": case_bad_dataset_file, "context_export": case_context_export,
-         "movie": case_movie}
+         "movie": case_movie, "mouse_field": case_mouse_field}
 
 if __name__ == "__main__":
     CASES[sys.argv[1]](*[os.path.abspath(argument) for argument in sys.argv[2:]])
