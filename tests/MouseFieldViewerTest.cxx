@@ -1,7 +1,8 @@
 // The viewer on the mouse-like field the build writes: 33 barrels, two
 // volumes and a context model in OBJ, STL and PLY files with a lab's names,
 // in millimetres, described by its pexora.toml. Every file shows, every
-// barrel is named under the pointer and has its cell in the barrel map.
+// barrel is named under the pointer and has its drawn, named cell in the
+// barrel map.
 
 #include "DatasetFile.h"
 #include "FrameCapture.h"
@@ -108,10 +109,15 @@ TEST(MouseFieldViewer, TheBarrelMapHasANamedCellForEveryBarrel)
   pexora::Scene& scene = field.viewer->scene;
   scene.desk->map->step();
   scene.window->Render();
+  const pexora::test::Frame frame(scene.window);
   const std::vector<std::size_t> barrels = field.barrels();
   for (std::size_t b = 0; b < barrels.size(); ++b)
   {
     const std::string name = field.read.dataset->models[barrels[b]].name;
+    // Its cell is drawn where the barrel is: not the white background.
+    const std::array<int, 2> p =
+      pexora::test::worldToDisplay(scene.renderer, scene.models[barrels[b]]->GetCenter());
+    EXPECT_FALSE(pexora::test::isWhite(frame.pixel(p[0], p[1]))) << name;
     vtkTextActor* text = scene.desk->map->nameText(b);
     ASSERT_NE(text, nullptr) << name;
     EXPECT_EQ(std::string(text->GetInput()), name);

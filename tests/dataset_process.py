@@ -266,10 +266,11 @@ def case_movie(unused, export):
         check(os.path.getsize(os.path.join(parent, "out.mp4")) > 0, "an empty movie")
 
 
-def case_mouse_field(measure, export, bin_dir):
+def case_mouse_field(measure, export, bin_dir, snapshot):
     """The mouse-like field the build writes (33 barrels in OBJ, STL and PLY,
     millimetres, lab names) measured beside the reference data under --jobs,
-    exported as a model, a page and a movie: every model under its name."""
+    exported as a model, a page and a movie, pictured by PexoraSnapshot:
+    every model under its name."""
     with open(os.path.join(bin_dir, "mouseField", "pexora.toml"), "rb") as file:
         models = tomllib.load(file)["model"]
     barrels = [m["name"] for m in models if m["role"] == "barrel"]
@@ -303,6 +304,11 @@ def case_mouse_field(measure, export, bin_dir):
         check(done.returncode == 0 and done.stdout == "Saved movie:out.mp4\n" and done.stderr == "",
               f"movie: status {done.returncode}, stdout {done.stdout!r}, stderr {done.stderr!r}")
         check(os.path.getsize(os.path.join(parent, "out.mp4")) > 0, "an empty movie")
+        done = subprocess.run([snapshot, "pictures", "--size", "64", "--dataset", field], cwd=parent,
+                              capture_output=True, text=True, env=env, timeout=300)
+        check(done.returncode == 0 and done.stderr == "", f"snapshots: status {done.returncode}, {done.stderr!r}")
+        pictures = sorted(os.listdir(os.path.join(parent, "pictures")))
+        check({"mode-0.png", "mode-5.png", "top-view.png", "shares.png"} <= set(pictures), f"pictures {pictures}")
 
 
 CASES = {"lab_table": case_lab_table, "missing_volumes": case_missing_volumes, "two_layouts": case_two_layouts,

@@ -9,8 +9,11 @@
 // without texts, labels or axes, filling the square.
 //
 // Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icons THEME_FOLDER]
-// Run it in the folder that holds vrmlData/, like the viewer.
+//                       [--dataset FOLDER_OR_FILE]
+// Without --dataset, run it in the folder that holds vrmlData/, like the
+// viewer.
 
+#include "DatasetFile.h"
 #include "DisplayCheck.h"
 #include "EventPlayback.h"
 #include "FiguresEntry.h"
@@ -113,6 +116,7 @@ int main(int argc, char* argv[])
   std::filesystem::path folder = "snapshots";
   int size = 800;
   std::filesystem::path iconTheme;
+  std::string datasetPath = ".";
   for (int i = 1; i < argc; ++i)
   {
     const std::string argument = argv[i];
@@ -124,6 +128,10 @@ int main(int argc, char* argv[])
     {
       iconTheme = argv[++i];
     }
+    else if (argument == "--dataset" && i + 1 < argc)
+    {
+      datasetPath = argv[++i];
+    }
     else if (!argument.empty() && argument[0] != '-')
     {
       folder = argument;
@@ -131,6 +139,7 @@ int main(int argc, char* argv[])
     else
     {
       std::cerr << "Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icons THEME_FOLDER]"
+                   " [--dataset FOLDER_OR_FILE]"
                 << std::endl;
       return 2;
     }
@@ -147,7 +156,14 @@ int main(int argc, char* argv[])
     return 1;
   }
 
-  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
+  // Read before any window opens: a dataset file with a fault is its one line.
+  const pexora::DatasetRead read = pexora::readDataset(datasetPath);
+  if (!read.dataset)
+  {
+    std::cerr << read.error << std::endl;
+    return 3;
+  }
+  pexora::Scene scene = pexora::buildScene(*read.dataset, read.folder);
   scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
   if (!iconTheme.empty())
