@@ -4,8 +4,9 @@
 // Mesh files read back with VTK's own readers, and what a test asks of a
 // surface read so: closed, and every point a number.
 
-#include <vtkCellArray.h>
-#include <vtkCellArrayIterator.h>
+#include "MeshFromPolyData.h"
+#include "SurfaceFigures.h"
+
 #include <vtkNew.h>
 #include <vtkOBJReader.h>
 #include <vtkPLYReader.h>
@@ -13,9 +14,7 @@
 #include <vtkSTLReader.h>
 #include <vtkSmartPointer.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,33 +50,13 @@ inline vtkSmartPointer<vtkPolyData> readMesh(const std::filesystem::path& path)
   return nullptr;
 }
 
-// Edges that belong to a single face: none on a closed surface.
+// Edges that belong to a single face, counted as the figures count them:
+// none on a closed surface.
 inline std::size_t openEdges(vtkPolyData* mesh)
 {
-  std::vector<std::uint64_t> edges;
-  auto faces = vtk::TakeSmartPointer(mesh->GetPolys()->NewIterator());
-  for (faces->GoToFirstCell(); !faces->IsDoneWithTraversal(); faces->GoToNextCell())
-  {
-    vtkIdType size = 0;
-    const vtkIdType* ids = nullptr;
-    faces->GetCurrentCell(size, ids);
-    for (vtkIdType i = 0; i < size; ++i)
-    {
-      const auto a = static_cast<std::uint64_t>(ids[i]);
-      const auto b = static_cast<std::uint64_t>(ids[(i + 1) % size]);
-      edges.push_back(std::min(a, b) << 32 | std::max(a, b));
-    }
-  }
-  std::sort(edges.begin(), edges.end());
-  std::size_t open = 0;
-  for (std::size_t i = 0; i < edges.size();)
-  {
-    const std::size_t j = static_cast<std::size_t>(
-      std::upper_bound(edges.begin() + i, edges.end(), edges[i]) - edges.begin());
-    open += j - i == 1 ? 1 : 0;
-    i = j;
-  }
-  return open;
+  const pexora::measure::ModelFigures figures =
+    pexora::measure::surfaceFigures({ "", pexora::measure::meshFromPolyData(mesh) });
+  return static_cast<std::size_t>(figures.openEdges);
 }
 
 inline bool allFinite(vtkPolyData* mesh)
