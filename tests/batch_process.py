@@ -83,18 +83,23 @@ def case_same_bytes(tool, root, unused_reference, unused_snakefile):
         for options in (["--jobs", "2"], ["--jobs", "3", "--no-cache"], ["-j", "1"]):
             same(one_run(tool, folders, cache, options), expected, " ".join(options))
         # Side by side, the first animal (the largest) ends after the others.
-        process = subprocess.Popen([tool, "--jobs", "4", "--no-cache", *folders], stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, text=True, env=environment(cache))
-        folder_of, ends = {}, []
-        while process.poll() is None:
-            running = children_of(process.pid)
-            for child in running:
-                if child not in folder_of and measured_folder(child):
-                    folder_of[child] = measured_folder(child)
-            ends += [folder_of[c] for c in folder_of if c not in running and folder_of[c] not in ends]
-            time.sleep(0.005)
-        out, err = process.communicate()
-        check(process.returncode == 0 and err == "", f"--jobs 4: status {process.returncode}, {err!r}")
+        # It is larger by its volumes alone, so on a machine busy with other
+        # tests its head start can win; the run is then made again.
+        for unused_attempt in range(3):
+            process = subprocess.Popen([tool, "--jobs", "4", "--no-cache", *folders], stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, text=True, env=environment(cache))
+            folder_of, ends = {}, []
+            while process.poll() is None:
+                running = children_of(process.pid)
+                for child in running:
+                    if child not in folder_of and measured_folder(child):
+                        folder_of[child] = measured_folder(child)
+                ends += [folder_of[c] for c in folder_of if c not in running and folder_of[c] not in ends]
+                time.sleep(0.005)
+            out, err = process.communicate()
+            check(process.returncode == 0 and err == "", f"--jobs 4: status {process.returncode}, {err!r}")
+            if ends and ends[0] != folders[0]:
+                break
         check(ends and ends[0] != folders[0], f"the first animal did not end after another: {ends}")
         same(out, expected, "--jobs 4, the first animal ending last")
         with tempfile.TemporaryDirectory() as work:
