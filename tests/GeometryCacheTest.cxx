@@ -23,8 +23,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sched.h>
 #include <set>
+#include <sstream>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -626,8 +628,37 @@ TEST_F(GeometryCache, PruningFollowsTheStart)
 TEST_F(GeometryCache, WaitingForPruningOutlastsItsThreads)
 {
   fs::create_directories(this->cache);
+  // A joined thread may stay listed a moment longer while the kernel ends it;
+  // by then it is marked as exiting (PF_EXITING) and runs no code of ours.
   const auto threads = [] {
-    return std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator());
+    long running = 0;
+    for (const auto& task : fs::directory_iterator("/proc/self/task"))
+    {
+      std::string stat;
+      try
+      {
+        std::ifstream statFile(task.path() / "stat");
+        stat.assign(std::istreambuf_iterator<char>(statFile), {});
+      }
+      catch (const std::ios_base::failure&)
+      {
+        continue; // gone while read
+      }
+      const auto afterName = stat.rfind(')');
+      if (afterName == std::string::npos)
+      {
+        continue; // gone since listed
+      }
+      std::istringstream fields(stat.substr(afterName + 1));
+      std::string field;
+      for (int kept = 0; kept < 7; ++kept) // state ppid pgrp session tty tpgid flags
+      {
+        fields >> field;
+      }
+      const unsigned long exiting = 0x4;
+      running += (std::stoul(field) & exiting) == 0;
+    }
+    return running;
   };
   // Counted once no pruning runs: one that an earlier start left going ends
   // at the first wait.
