@@ -52,13 +52,23 @@ use_compiler_cache() {
   compiler_cache=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 }
 
+# Where LLVM's linker is installed, it links the programs: each test program
+# links against VTK in about 1 s instead of 3 s with the default linker.
+fast_linker=()
+use_fast_linker() {
+  command -v ld.lld >/dev/null || return 0
+  fast_linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld)
+}
+
 # configure DIR [cmake options...]; the build that follows in the same shell
 # uses ccache where it is installed.
 configure() {
   local dir=$1
   shift
   use_compiler_cache
-  cmake -S "$PEXORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compiler_cache[@]}" "$@"
+  use_fast_linker
+  cmake -S "$PEXORA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compiler_cache[@]}" \
+    "${fast_linker[@]}" "$@"
 }
 
 # The viewer alone: run.sh's build needs no test programs.

@@ -8,8 +8,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 # page's npm packages come from its lock file.
 # Some nodejs builds carry npm themselves and conflict with Debian's npm.
 # The movie tests encode and decode with ffmpeg. ccache keeps what one build
-# compiled for the next, in any clone on this machine.
-install_packages nodejs chromium-headless-shell ffmpeg ccache
+# compiled for the next, in any clone on this machine, and lld links faster.
+install_packages nodejs chromium-headless-shell ffmpeg ccache lld
 command -v npm >/dev/null || install_packages npm
 (cd "$PEXORA_ROOT/page" && npm ci --no-audit --no-fund)
 
