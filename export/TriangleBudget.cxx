@@ -68,9 +68,9 @@ double areaOf(vtkPolyData* geometry)
 
 // VTK's binned decimation on cubes of side `side`, each cube's points
 // merged into their average. Quadric clustering looks the same at a page's
-// size but keeps a quadric for every cube of the grid: 2.8 GB and 20 s more
-// for a budget of a million on a 3M volume, where this needs neither. Only
-// ever run on canonical geometry, as VTK's clustering filters assume.
+// size but keeps a quadric for every cube of the grid: for a budget of a
+// million on two 3M volumes, 1.9 GB and 20 s more. Only ever run on
+// canonical geometry, as VTK's clustering filters assume.
 vtkSmartPointer<vtkPolyData> decimated(vtkPolyData* faces, double side)
 {
   const double* bounds = faces->GetBounds();
@@ -102,14 +102,14 @@ vtkSmartPointer<vtkPolyData> simplified(vtkPolyData* geometry, vtkIdType budget)
     vtkSmartPointer<vtkPolyData> result = decimated(faces, side);
     const vtkIdType count = triangleCount(result);
     const double ratio = static_cast<double>(count) / (aim * static_cast<double>(budget));
-    if (count <= budget)
+    if (count <= budget && (!best || count > triangleCount(best)))
     {
       best = result;
-      // Near enough the aim: a finer grid would gain little.
-      if (ratio > 0.9)
-      {
-        break;
-      }
+    }
+    // Near enough the aim: a finer grid would gain little.
+    if (count <= budget && ratio > 0.9)
+    {
+      break;
     }
     side *= std::sqrt(std::max(ratio, 0.05));
   }
