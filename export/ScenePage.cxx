@@ -218,6 +218,10 @@ std::string pageStateJson(const PageState& state)
   json["panel"] = panelName(state.panel);
   json["credit"] = creditText;
   json["figures"] = state.figures;
+  if (!state.simplified.empty())
+  {
+    json["simplified"] = state.simplified;
+  }
   json["window"].append(windowSize[0]);
   json["window"].append(windowSize[1]);
 

@@ -45,6 +45,9 @@ struct PageState
   std::vector<std::string> modeLabels;
   std::vector<bool> shown;         // per model of the layout: it has faces
   std::vector<MissingFile> missing;
+  // The models simplified for the page, with their counts; empty when
+  // every model is whole (and the state as it was before budgets).
+  std::string simplified;
 };
 
 // The page's bytes. `glb` is the models as a GLB file (quantized positions

@@ -12,11 +12,13 @@
 #include "SceneDataset.h"
 #include "SceneModel.h"
 #include "ScenePage.h"
+#include "TriangleBudget.h"
 #include "WholeFile.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -27,7 +29,10 @@ namespace
 namespace fs = std::filesystem;
 using namespace pexora;
 
-const char* const description = R"(Writes the dataset of FOLDER (a folder holding vrmlData/, as the viewer's
+std::string description()
+{
+  const std::string budget = std::to_string(pageTriangleBudget);
+  return R"(Writes the dataset of FOLDER (a folder holding vrmlData/, as the viewer's
 working folder, or a pexora.toml that names its models; or the path of a
 dataset file; default: the current folder) as files that other programs
 read.
@@ -51,7 +56,15 @@ read.
                 zoom, step the modes, the top view, the figures and the names
                 under the pointer, in any current browser, with no network
                 and nothing else installed. Names and texts reach the page as
-                text only.
+                text only. A model of more than )" + budget + R"( triangles is
+                simplified for it (see --triangles), and the page says so.
+--triangles N   at most N triangles a model, N 0 (every triangle) or )" +
+    std::to_string(smallestTriangleBudget) + R"(
+                and more: a model with more is simplified with VTK's binned
+                decimation, its figures still the data's. The page takes
+                )" + budget + R"( unless told and names the models it simplified, with
+                their counts; the model (--glb) keeps every triangle unless
+                told.
 
 The page and the model need no X display. A file is written under a
 temporary name beside it and renamed when complete: a failure leaves no
@@ -62,6 +75,20 @@ some model could not be read (it is left out, the reason on standard error)
 or an output could not be written, 2 for wrong options, 3 for a FOLDER that
 does not exist or holds no vrmlData/, or a dataset file with a fault (its
 one line on standard error, nothing written).)";
+}
+
+// The budget's value: 0 or at least the smallest budget.
+std::string budgetProblem(std::string& value)
+{
+  long long triangles = -1;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), triangles);
+  if (error != std::errc() || end != value.data() + value.size() ||
+    (triangles != noTriangleBudget && triangles < smallestTriangleBudget))
+  {
+    return "N must be 0 (every triangle) or at least " + std::to_string(smallestTriangleBudget) + ", not " + value;
+  }
+  return {};
+}
 
 // Writes the bytes to `target` through a temporary file beside it.
 bool writeWhole(const fs::path& target, const std::string& bytes)
@@ -190,7 +217,7 @@ std::vector<ExportedModel> exportedModels(const Dataset& dataset, const DatasetM
 
 int main(int argc, char* argv[])
 {
-  CLI::App app(description, "PexoraExport");
+  CLI::App app(description(), "PexoraExport");
   std::string folder = ".";
   std::string glb;
   std::string page;
@@ -201,6 +228,10 @@ int main(int argc, char* argv[])
   app.add_option("--glb", glb, "write a binary glTF model of the scene to this file");
   pexora::MovieRequest movie;
   pexora::addMovieOptions(app, movie);
+  long long triangles = noTriangleBudget;
+  CLI::Option* budgetOption =
+    app.add_option("--triangles", triangles, "at most this many triangles a model (0: all; see above)")
+      ->check(CLI::Validator(budgetProblem, "N"));
   app.add_option("--mode", mode, "the display mode whose opacities the page, the model and the movie take")
     ->check(CLI::Range(0, static_cast<int>(displayModes.size()) - 1))
     ->default_val(3);
@@ -243,15 +274,21 @@ int main(int argc, char* argv[])
   const measure::DatasetFigures figures = measureModels(dataset, models);
   const std::vector<ExportedModel> exported = exportedModels(dataset, models, figures, mode);
   bool written = true;
+  // The model keeps every triangle and the page a budget, unless told.
+  const bool budgetGiven = budgetOption->count() > 0;
   if (!glb.empty())
   {
-    written = writeOutput(glb, "model", sceneModelGlb(argument.name, exported), folder) && written;
+    const BudgetedModels kept = withinBudget(exported, budgetGiven ? triangles : noTriangleBudget);
+    written = writeOutput(glb, "model", sceneModelGlb(argument.name, kept.models), folder) && written;
   }
   if (!page.empty())
   {
-    const std::string quantized = sceneModelGlb(argument.name, exported, GlbPositions::Quantized);
-    const std::string bytes =
-      quantized.empty() ? std::string() : scenePage(pageState(argument, mode, models, figures, exported), quantized);
+    const vtkIdType budget = budgetGiven ? triangles : pageTriangleBudget;
+    const BudgetedModels kept = withinBudget(exported, budget);
+    const std::string quantized = sceneModelGlb(argument.name, kept.models, GlbPositions::Quantized);
+    PageState state = pageState(argument, mode, models, figures, exported);
+    state.simplified = simplifiedNote(kept.simplified, budget);
+    const std::string bytes = quantized.empty() ? std::string() : scenePage(state, quantized);
     written = writeOutput(page, "page", bytes, folder) && written;
   }
   return std::max(status, written && models.allRead ? 0 : 1);

@@ -7,6 +7,7 @@
 #include "SceneModel.h"
 #include "ScenePage.h"
 #include "TopView.h"
+#include "TriangleBudget.h"
 
 #include <vtkActor.h>
 #include <vtkInteractorObserver.h>
@@ -95,13 +96,17 @@ constexpr int pollMilliseconds = 50;
 // Builds and writes the page; the result goes to `writing`.
 void writePage(const PageSaver::Job& job, PageSaver::Writing& writing)
 {
-  const std::string glb = sceneModelGlb(job.state.dataset, job.exported, GlbPositions::Quantized);
+  // As PexoraExport writes a page: models over its budget simplified.
+  const BudgetedModels kept = withinBudget(job.exported, pageTriangleBudget);
+  const std::string glb = sceneModelGlb(job.state.dataset, kept.models, GlbPositions::Quantized);
   if (glb.empty())
   {
     writing.problem = "Cannot save the page: no model has a face";
     return;
   }
-  const std::string page = scenePage(job.state, glb);
+  PageState state = job.state;
+  state.simplified = simplifiedNote(kept.simplified, pageTriangleBudget);
+  const std::string page = scenePage(state, glb);
   const WrittenFile file = writeNewFile(pictureFolder(), pictureStem(std::time(nullptr)),
     reinterpret_cast<const unsigned char*>(page.data()), page.size(), ".html");
   if (!file.problem.empty())

@@ -1,16 +1,18 @@
 // Prints a scene page's size and its first frame time in Debian's headless
 // Chromium (SwiftShader WebGL): from the start of loading to the first frame
 // with the models, as the page records it, and the wall time until then.
+// Options after the runs go to PexoraExport (e.g. --triangles 0).
 //
-//   node bench/firstFrame.mjs PexoraExport DATASET_FOLDER [RUNS]
+//   node bench/firstFrame.mjs PexoraExport DATASET_FOLDER [RUNS [EXPORT OPTIONS...]]
+import { spawnSync } from 'node:child_process';
 import { statSync, mkdtempSync, rmSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { writePage, glbOfPage } from '../test/support/pageWriter.mjs';
+import { glbOfPage } from '../test/support/pageWriter.mjs';
 import { launchBrowser, openPage } from '../test/support/browser.mjs';
 
-const [exportProgram, folder, runsText] = process.argv.slice(2);
+const [exportProgram, folder, runsText, ...exportOptions] = process.argv.slice(2);
 if (!exportProgram || !folder) {
   console.error('Usage: node bench/firstFrame.mjs PexoraExport DATASET_FOLDER [RUNS]');
   process.exit(2);
@@ -19,7 +21,9 @@ const runs = Number(runsText || 3);
 const scratch = mkdtempSync(join(tmpdir(), 'pexora-page-bench-'));
 try {
   const file = join(scratch, 'scene.html');
-  const written = writePage(resolve(exportProgram), resolve(folder), file);
+  const writing = Date.now();
+  const written = spawnSync(resolve(exportProgram), [resolve(folder), '--page', file, ...exportOptions], { encoding: 'utf8' });
+  const writeMs = Date.now() - writing;
   if (written.status !== 0) {
     console.error(`PexoraExport failed: ${written.stderr.trim()}`);
     process.exit(1);
@@ -27,7 +31,7 @@ try {
   const html = readFileSync(file);
   const glb = glbOfPage(html.toString('utf8'));
   const mb = (bytes) => (bytes / 1e6).toFixed(2);
-  console.log(`page ${folder}: ${mb(statSync(file).size)} MB (${mb(gzipSync(html).length)} MB gzipped), GLB ${mb(glb.length)} MB`);
+  console.log(`page ${folder}: ${mb(statSync(file).size)} MB (${mb(gzipSync(html).length)} MB gzipped), GLB ${mb(glb.length)} MB, written in ${writeMs} ms`);
   const browser = await launchBrowser();
   try {
     for (let run = 1; run <= runs; ++run) {

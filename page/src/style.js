@@ -11,6 +11,7 @@ html, body { margin: 0; height: 100%; overflow: hidden; background: #fff; }
 .pexora-legend { font-size: 12px; font-weight: bold; }
 .pexora-credit { color: #000; line-height: 1; }
 .pexora-missing { font-size: 11px; line-height: 1.2; color: #000; white-space: normal; max-width: 85vw; pointer-events: auto; }
+.pexora-simplified { bottom: 4px; font-size: 11px; color: #000; max-width: 98vw; overflow: hidden; text-overflow: ellipsis; pointer-events: auto; }
 .pexora-name { font-size: 14px; color: #000; background: rgba(255, 255, 255, 0.6); padding: 0 2px; }
 .pexora-panel { position: absolute; left: 50%; top: 50%; transform: translate(-50%, -50%); margin: 0;
   font-family: "Courier New", Courier, "Liberation Mono", monospace; color: #000; line-height: 1.15;

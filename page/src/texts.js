@@ -1,6 +1,7 @@
 // The viewer's texts as HTML over the canvas: "h: help", the credit, the
-// mode's name, the legend, the missing files and the name under the
-// pointer. Strings from the scene reach the page as text only.
+// mode's name, the legend, the missing files, the models simplified for the
+// page and the name under the pointer. Strings from the scene reach the page
+// as text only.
 
 // The viewer's window, whose pixel positions the texts keep in proportion.
 const reference = 800;
@@ -68,10 +69,18 @@ export class Texts {
     this.missing.style.top = '28px';
     this.missing.hidden = !(scene.missing || []).length;
 
+    // Only a page whose models had more triangles than its budget says so:
+    // one line, whole where the pointer rests on it.
+    this.simplified = textElement(doc, 'pexora-simplified', scene.simplified || '');
+    this.simplified.title = scene.simplified || '';
+    this.simplified.style.left = this.missing.style.left;
+    this.simplified.hidden = !scene.simplified;
+
     this.name = textElement(doc, 'pexora-name', '');
     this.name.hidden = true;
 
-    overlay.append(this.hint, this.credit, this.mode, ...this.legend.map((l) => l.element), this.missing, this.name);
+    overlay.append(this.hint, this.credit, this.mode, ...this.legend.map((l) => l.element), this.missing,
+      this.simplified, this.name);
     this.fitCredit();
   }
 

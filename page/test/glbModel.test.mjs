@@ -67,6 +67,15 @@ const sources = [
       return glbOfPage(readFileSync(file, 'utf8'));
     },
   },
+  {
+    name: 'the GLB inside a scene page over its triangle budget',
+    glb() {
+      const file = join(scratch, 'simplified.html');
+      const run = spawnSync(setting('PEXORA_EXPORT'), [setting('PEXORA_SMALL_DATASET_DIR'), '--page', file, '--triangles', '1000']);
+      assert.equal(run.status, 0, String(run.stderr));
+      return glbOfPage(readFileSync(file, 'utf8'));
+    },
+  },
 ];
 
 for (const source of sources) {
