@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 #include <thread>
@@ -118,13 +119,16 @@ ViewerMemory measureStart(const std::string& viewer, const std::string& dataDir,
   setpgid(pid, pid);
   long viewerKib = 0, workerKib = 0, sumKib = 0, lastTicks = -1;
   double quietSince = -1, seconds = 0;
+  // Every process's last ticks, those of workers that have ended too: the
+  // total only grows.
+  std::map<pid_t, long> ticksOf;
   int status = 0;
   while (waitpid(pid, &status, WNOHANG) == 0)
   {
     seconds = static_cast<double>(monotonicNanoseconds() - started) * 1e-9;
     std::vector<pid_t> tree;
     addTree(pid, tree);
-    long sum = 0, ticks = 0;
+    long sum = 0;
     for (const pid_t process : tree)
     {
       long kib = 0, used = 0;
@@ -134,9 +138,14 @@ ViewerMemory measureStart(const std::string& viewer, const std::string& dataDir,
       }
       (process == pid ? viewerKib : workerKib) = std::max(process == pid ? viewerKib : workerKib, kib);
       sum += kib;
-      ticks += used;
+      ticksOf[process] = used;
     }
     sumKib = std::max(sumKib, sum);
+    long ticks = 0;
+    for (const auto& entry : ticksOf)
+    {
+      ticks += entry.second;
+    }
     const bool quiet = lastTicks >= 0 && ticks - lastTicks <= noiseTicks;
     quietSince = quiet ? (quietSince < 0 ? seconds : quietSince) : -1;
     lastTicks = quiet ? lastTicks : ticks;
