@@ -93,8 +93,10 @@ Point2 outlineCentre(const std::vector<Point2>& outline)
 std::vector<std::vector<Point2>> measureModels(
   const Models& models, SurfaceDistanceWork& distances, DatasetFigures& figures, unsigned threads)
 {
+  // The surface figures first, the trees after: a volume's edge uses are
+  // gone before the trees, which stay for the steps after, are built, so
+  // that at millions of triangles the two are not held at once.
   std::vector<Job> jobs;
-  distances.addTreeJobs(jobs);
   jobs.push_back([&] { figures.control = surfaceFigures(models.control); });
   jobs.push_back([&] { figures.deprived = surfaceFigures(models.deprived); });
   std::vector<std::vector<Point2>> outlines(models.barrels.size());
@@ -105,6 +107,7 @@ std::vector<std::vector<Point2>> measureModels(
       outlines[b] = convexOutline(models.barrels[b].mesh);
     });
   }
+  distances.addTreeJobs(jobs);
   runJobs(jobs, threads);
   return outlines;
 }

@@ -25,7 +25,10 @@ std::vector<std::int64_t> usedPoints(const Mesh& mesh)
       used[id] = 1;
     }
   }
+  // Counted first: a list grown point by point would hold up to twice its
+  // size, and copy it, at millions of points.
   std::vector<std::int64_t> ids;
+  ids.reserve(static_cast<std::size_t>(std::count(used.begin(), used.end(), 1)));
   for (std::size_t id = 0; id < used.size(); ++id)
   {
     if (used[id])

@@ -18,13 +18,15 @@ constexpr double notDefined = std::numeric_limits<double>::quiet_NaN();
 // point is p are uses[first[p]] .. uses[first[p + 1]], ordered by the higher
 // point, so that the uses of one edge come together (in no particular
 // order). Counted into one bucket per point, then each bucket, a handful of
-// edges, sorted.
+// edges, sorted. Ids are of type Id: 32-bit ones where they fit, which halves
+// the largest array of the figures (the sort sees the same keys either way).
+template <typename Id>
 struct EdgeUses
 {
   struct Use
   {
-    std::int64_t high;     // the higher point id
-    std::int64_t triangle; // times 2, plus 1 when the triangle runs low -> high
+    Id high;     // the higher point id
+    Id triangle; // times 2, plus 1 when the triangle runs low -> high
   };
   std::vector<std::size_t> first;
   std::vector<Use> uses;
@@ -40,7 +42,7 @@ struct EdgeUses
         for (int k = 0; k < 3; ++k)
         {
           const std::int64_t from = tri[k], to = tri[(k + 1) % 3];
-          visit(std::min(from, to), Use{ std::max(from, to), static_cast<std::int64_t>(2 * t + (from < to)) });
+          visit(std::min(from, to), Use{ static_cast<Id>(std::max(from, to)), static_cast<Id>(2 * t + (from < to)) });
         }
       }
     };
@@ -83,6 +85,7 @@ struct EdgeUses
 // its flip relative to its piece's root: a union-find over the triangles,
 // which keeps its few arrays in the cache where a walk from neighbour to
 // neighbour would not.
+template <typename Id>
 class Pieces
 {
 public:
@@ -93,18 +96,18 @@ public:
   {
     for (std::size_t t = 0; t < count; ++t)
     {
-      this->Parent[t] = static_cast<std::int64_t>(t);
+      this->Parent[t] = static_cast<Id>(t);
     }
   }
 
   // The root of t's piece, and whether t is flipped relative to it.
-  std::int64_t find(std::int64_t t, char& parity)
+  Id find(Id t, char& parity)
   {
     parity = 0;
     while (this->Parent[t] != t)
     {
       // Halving the path: t skips to its grandparent.
-      const std::int64_t up = this->Parent[t];
+      const Id up = this->Parent[t];
       if (this->Parent[up] != up)
       {
         this->Parity[t] ^= this->Parity[up];
@@ -118,11 +121,11 @@ public:
 
   // Joins a and b so that exactly one is flipped when `differ`; false when
   // their piece already says otherwise.
-  bool join(std::int64_t a, std::int64_t b, bool differ)
+  bool join(Id a, Id b, bool differ)
   {
     char pa = 0, pb = 0;
-    std::int64_t ra = this->find(a, pa);
-    std::int64_t rb = this->find(b, pb);
+    Id ra = this->find(a, pa);
+    Id rb = this->find(b, pb);
     if (ra == rb)
     {
       return (pa ^ pb) == static_cast<char>(differ);
@@ -138,26 +141,27 @@ public:
   }
 
 private:
-  std::vector<std::int64_t> Parent;
+  std::vector<Id> Parent;
   std::vector<char> Parity;
-  std::vector<std::int64_t> Size;
+  std::vector<Id> Size;
 };
 
 // Connected pieces of a closed surface, each turned consistently: flip[t]
 // says whether triangle t runs against its piece's orientation, where the
 // piece's first triangle sets it; pieces are numbered in the order of their
 // first triangles. False when some piece cannot be turned consistently.
-bool orientPieces(const Mesh& mesh, const EdgeUses& edges, std::vector<std::int64_t>& piece,
+template <typename Id>
+bool orientPieces(const Mesh& mesh, const EdgeUses<Id>& edges, std::vector<std::int64_t>& piece,
   std::vector<char>& flip, std::int64_t& pieces)
 {
   const std::size_t count = mesh.triangles.size();
-  Pieces joined(count);
+  Pieces<Id> joined(count);
   // On a closed surface each edge has two uses, side by side. When both
   // triangles run the edge the same way, one of them must be flipped.
   for (std::size_t i = 0; i + 1 < edges.uses.size(); i += 2)
   {
-    const EdgeUses::Use& a = edges.uses[i];
-    const EdgeUses::Use& b = edges.uses[i + 1];
+    const auto& a = edges.uses[i];
+    const auto& b = edges.uses[i + 1];
     if (!joined.join(a.triangle / 2, b.triangle / 2, (a.triangle % 2) == (b.triangle % 2)))
     {
       return false;
@@ -171,7 +175,7 @@ bool orientPieces(const Mesh& mesh, const EdgeUses& edges, std::vector<std::int6
   for (std::size_t t = 0; t < count; ++t)
   {
     char parity = 0;
-    const std::int64_t root = joined.find(static_cast<std::int64_t>(t), parity);
+    const Id root = joined.find(static_cast<Id>(t), parity);
     if (number[root] < 0)
     {
       number[root] = pieces++;
@@ -243,6 +247,17 @@ void addBounds(std::array<double, 6>& bounds, const Point& p)
   }
 }
 
+// The open edges, and on a closed surface its pieces turned consistently
+// (false when they cannot be). The edges' arrays are gone when it returns.
+template <typename Id>
+bool edgeFigures(const Mesh& mesh, ModelFigures& figures, std::vector<std::int64_t>& piece,
+  std::vector<char>& flip, std::int64_t& pieces)
+{
+  const EdgeUses<Id> edges(mesh);
+  figures.openEdges = edges.openEdges();
+  return figures.openEdges == 0 && orientPieces(mesh, edges, piece, flip, pieces);
+}
+
 void markUndefined(ModelFigures& figures, const std::string& why)
 {
   figures.volume = notDefined;
@@ -279,14 +294,14 @@ ModelFigures surfaceFigures(const NamedMesh& model)
   const Point origin = { (whole.bounds[0] + whole.bounds[1]) / 2, (whole.bounds[2] + whole.bounds[3]) / 2,
     (whole.bounds[4] + whole.bounds[5]) / 2 };
 
-  const EdgeUses edges(mesh);
-  figures.openEdges = edges.openEdges();
-
   std::vector<std::int64_t> piece;
   std::vector<char> flip;
   std::int64_t pieces = 0;
+  const std::uint64_t limit = std::numeric_limits<std::int32_t>::max();
+  const bool orientable = mesh.points.size() <= limit && 2 * mesh.triangles.size() + 1 <= limit
+    ? edgeFigures<std::int32_t>(mesh, figures, piece, flip, pieces)
+    : edgeFigures<std::int64_t>(mesh, figures, piece, flip, pieces);
   const bool closed = figures.openEdges == 0;
-  const bool orientable = closed && orientPieces(mesh, edges, piece, flip, pieces);
   // Without pieces turned consistently only the area and bounds are
   // defined: they come from one piece, nothing flipped.
   if (!orientable)

@@ -142,6 +142,9 @@ TriangleTree::TriangleTree(const Mesh& mesh)
 
   std::vector<std::int32_t> renumbered(mesh.points.size(), -1);
   this->Triangles.reserve(order.size());
+  // At most every point: grown point by point, the list would hold up to
+  // twice that, and copy it.
+  this->Points.reserve(mesh.points.size());
   for (const Item& item : order)
   {
     const auto& tri = mesh.triangles[item.triangle];

@@ -11,12 +11,20 @@ namespace pexora
 {
 namespace
 {
+// The mesh of a model, whose geometry is let go of then.
+measure::Mesh takeMesh(DatasetModels& models, std::size_t m)
+{
+  measure::Mesh mesh = measure::meshFromPolyData(models.geometry[m]);
+  models.geometry[m] = nullptr;
+  return mesh;
+}
+
 // The volume of one role as the figures take it: named by its role, empty
 // when the dataset has none.
-measure::NamedMesh volumeMesh(const Dataset& dataset, const DatasetModels& models, DatasetRole role, const char* name)
+measure::NamedMesh volumeMesh(const Dataset& dataset, DatasetModels& models, DatasetRole role, const char* name)
 {
   const std::optional<std::size_t> m = roleIndex(dataset, role);
-  return { name, m ? measure::meshFromPolyData(models.geometry[*m]) : measure::Mesh{} };
+  return { name, m ? takeMesh(models, *m) : measure::Mesh{} };
 }
 
 void reportNA(const measure::ModelFigures& figures, const std::string& path)
@@ -97,15 +105,23 @@ DatasetModels takeModels(ModelLoader& loader, const Dataset& dataset, const std:
 
 measure::DatasetFigures measureModels(const Dataset& dataset, const DatasetModels& models, unsigned threads)
 {
+  // The copy holds the same geometry: letting go of it frees nothing.
+  DatasetModels held = models;
+  return measureModelsReleasing(dataset, held, threads);
+}
+
+measure::DatasetFigures measureModelsReleasing(const Dataset& dataset, DatasetModels& models, unsigned threads)
+{
   const std::vector<std::size_t> barrelRows = barrelIndices(dataset);
   std::vector<measure::NamedMesh> barrels;
   for (const std::size_t m : barrelRows)
   {
-    barrels.push_back({ dataset.models[m].name, measure::meshFromPolyData(models.geometry[m]) });
+    barrels.push_back({ dataset.models[m].name, takeMesh(models, m) });
   }
+  measure::NamedMesh control = volumeMesh(dataset, models, DatasetRole::Control, "control");
+  measure::NamedMesh deprived = volumeMesh(dataset, models, DatasetRole::Deprived, "deprived");
   measure::DatasetFigures figures =
-    measure::measureDataset(volumeMesh(dataset, models, DatasetRole::Control, "control"),
-      volumeMesh(dataset, models, DatasetRole::Deprived, "deprived"), barrels, measure::defaultSamples, threads);
+    measure::measureDataset(control, deprived, barrels, measure::defaultSamples, threads);
 
   // Why some of a model's figures read NA, unless its file was reported
   // (a file of points or lines alone has geometry but no surface).

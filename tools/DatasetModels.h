@@ -51,6 +51,11 @@ DatasetModels takeModels(ModelLoader& loader, const Dataset& dataset, const std:
 // standard error, unless its file was reported already; so does a volume
 // the dataset does not have. On `threads` threads (0: one per core).
 measure::DatasetFigures measureModels(const Dataset& dataset, const DatasetModels& models, unsigned threads = 0);
+// The same, letting go of each model's geometry as soon as its mesh is made
+// (`models.geometry` is all null afterwards), for a caller that needs the
+// geometry no more: at millions of triangles the geometry and the meshes
+// are each hundreds of megabytes, and need not be held at once.
+measure::DatasetFigures measureModelsReleasing(const Dataset& dataset, DatasetModels& models, unsigned threads = 0);
 }
 
 #endif

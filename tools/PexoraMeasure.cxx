@@ -108,8 +108,8 @@ int measureFolder(const std::string& folderOrFile, std::ostream& table, unsigned
   // The workers go on to make the viewer's simplified copies while the
   // figures are computed; each file's cache entry is written with its copy.
   ModelLoader loader(read, {}, static_cast<int>(cores), cacheFolder);
-  const DatasetModels models = takeModels(loader, dataset, paths, { "measure", "Measuring" }, false);
-  const measure::DatasetFigures figures = measureModels(dataset, models, cores);
+  DatasetModels models = takeModels(loader, dataset, paths, { "measure", "Measuring" }, false);
+  const measure::DatasetFigures figures = measureModelsReleasing(dataset, models, cores);
   measure::writeLabelRows(table, argument.name, { { "animal", dataset.animal }, { "group", dataset.group } });
   measure::writeFiguresRows(table, argument.name, figures);
   table.flush();

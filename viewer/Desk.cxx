@@ -176,8 +176,13 @@ void Desk::startFigures(const Dataset& dataset, const std::vector<vtkSmartPointe
   // The map shows the figures too: it is drawn again when they come.
   BarrelMap* barrelMap = this->map;
   this->figuresWork->alsoShown = [barrelMap] { return barrelMap->active(); };
+  std::vector<std::string> barrelNames;
+  for (const std::size_t m : barrelIndices(dataset))
+  {
+    barrelNames.push_back(dataset.models[m].name);
+  }
   this->figuresWork->start(
-    figuresModels(dataset, models), FiguresEntry(files, GeometryCache::defaultFolder(), dataset.datasetFile),
-    &this->figures, interactor);
+    barrelNames, [&dataset, &models] { return figuresModels(dataset, models); },
+    FiguresEntry(files, GeometryCache::defaultFolder(), dataset.datasetFile), &this->figures, interactor);
 }
 }

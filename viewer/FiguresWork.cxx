@@ -19,17 +19,13 @@ namespace
 constexpr unsigned long tickMilliseconds = 100;
 }
 
-void FiguresWork::start(
-  Models models, const FiguresEntry& entry, FiguresPanel* panel, vtkRenderWindowInteractor* interactor)
+void FiguresWork::start(const std::vector<std::string>& barrelNames,
+  const std::function<Models()>& makeModels, const FiguresEntry& entry, FiguresPanel* panel,
+  vtkRenderWindowInteractor* interactor)
 {
   this->Panel = panel;
   this->Interactor = interactor;
 
-  std::vector<std::string> barrelNames;
-  for (const measure::NamedMesh& barrel : models.barrels)
-  {
-    barrelNames.push_back(barrel.name);
-  }
   measure::DatasetFigures cached;
   if (entry.read(cached, barrelNames))
   {
@@ -38,7 +34,7 @@ void FiguresWork::start(
   }
 
   this->Computed = std::make_shared<Result>();
-  this->Thread = std::thread([result = this->Computed, models = std::move(models), entry] {
+  this->Thread = std::thread([result = this->Computed, models = makeModels(), entry] {
     runInBackground();
     try
     {

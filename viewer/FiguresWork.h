@@ -37,8 +37,11 @@ public:
   };
 
   // The panel and the interactor are not owned; both outlive the work.
-  void start(Models models, const FiguresEntry& entry, FiguresPanel* panel,
-    vtkRenderWindowInteractor* interactor);
+  // `makeModels` is called only when the entry does not hold the figures of
+  // these barrels: at millions of triangles the meshes are large, and a
+  // start that finds its figures in the cache never makes them.
+  void start(const std::vector<std::string>& barrelNames, const std::function<Models()>& makeModels,
+    const FiguresEntry& entry, FiguresPanel* panel, vtkRenderWindowInteractor* interactor);
   bool computing() const { return this->Thread.joinable(); }
   // Whether something other than the panel shows the figures now, so that
   // their coming is drawn.

@@ -1,21 +1,18 @@
 #include "PointerNames.h"
 
 #include "BackgroundPriority.h"
+#include "TrianglePicker.h"
 
 #include <vtkActor.h>
-#include <vtkCellArray.h>
-#include <vtkGenericCell.h>
 #include <vtkMapper.h>
 #include <vtkMatrix4x4.h>
 #include <vtkNew.h>
-#include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkProp.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
-#include <vtkStaticCellLocator.h>
 #include <vtkTextActor.h>
 #include <vtkTextProperty.h>
 
@@ -71,27 +68,6 @@ std::array<double, 3> toModel(vtkMatrix4x4* worldToModel, const std::array<doubl
   return { model[0] / model[3], model[1] / model[3], model[2] / model[3] };
 }
 
-// What a pick needs of a model, in objects of its own: points and faces.
-vtkSmartPointer<vtkPolyData> triangles(vtkPolyData* geometry)
-{
-  vtkNew<vtkPoints> points;
-  points->DeepCopy(geometry->GetPoints());
-  vtkNew<vtkCellArray> polys;
-  polys->DeepCopy(geometry->GetPolys());
-  auto copy = vtkSmartPointer<vtkPolyData>::New();
-  copy->SetPoints(points);
-  copy->SetPolys(polys);
-  return copy;
-}
-
-vtkSmartPointer<vtkStaticCellLocator> buildLocator(vtkPolyData* geometry)
-{
-  auto locator = vtkSmartPointer<vtkStaticCellLocator>::New();
-  locator->SetDataSet(geometry);
-  locator->BuildLocator();
-  return locator;
-}
-
 bool shown(vtkActor* actor)
 {
   return actor->GetVisibility() && actor->GetProperty()->GetOpacity() > 0.0;
@@ -143,53 +119,52 @@ void PointerNames::addCover(vtkProp* cover)
 
 void PointerNames::prepare()
 {
-  const bool built = !this->Models.empty() && this->Models.front().locator;
+  const bool built = !this->Models.empty() && this->Models.front().picker;
   if (this->Building.valid() || built)
   {
     return;
   }
-  std::vector<vtkSmartPointer<vtkPolyData>> geometries;
+  std::vector<std::shared_ptr<TrianglePicker>> pickers;
   for (const Model& model : this->Models)
   {
-    geometries.push_back(model.geometry);
+    pickers.push_back(std::make_shared<TrianglePicker>(model.geometry));
   }
-  // The copies too are made on the thread (at millions of triangles they
-  // take a good part of a second): the renderer only ever reads the
-  // geometry, and the locators are built on copies of their own.
-  this->Building = std::async(std::launch::async, [geometries = std::move(geometries)] {
+  // The trees are built on the thread (at millions of triangles they take a
+  // good part of a second); they only read the geometry's arrays, as the
+  // renderer does.
+  this->Building = std::async(std::launch::async, [pickers = std::move(pickers)] {
     runInBackground();
-    std::vector<vtkSmartPointer<vtkStaticCellLocator>> locators;
-    for (const auto& geometry : geometries)
+    for (const auto& picker : pickers)
     {
-      locators.push_back(buildLocator(triangles(geometry)));
+      picker->build();
     }
-    return locators;
+    return pickers;
   });
 }
 
-// The locators from prepare() once they are built, or built here and now.
-void PointerNames::takeLocators()
+// The pickers from prepare() once they are built, or made here and now.
+void PointerNames::takePickers()
 {
   if (this->Building.valid())
   {
-    std::vector<vtkSmartPointer<vtkStaticCellLocator>> locators = this->Building.get();
-    for (size_t i = 0; i < locators.size(); ++i)
+    std::vector<std::shared_ptr<TrianglePicker>> pickers = this->Building.get();
+    for (size_t i = 0; i < pickers.size(); ++i)
     {
-      this->Models[i].locator = locators[i];
+      this->Models[i].picker = pickers[i];
     }
   }
   for (Model& model : this->Models)
   {
-    if (!model.locator)
+    if (!model.picker)
     {
-      model.locator = buildLocator(model.geometry);
+      model.picker = std::make_shared<TrianglePicker>(model.geometry);
     }
   }
 }
 
 std::string PointerNames::nameAt(int x, int y)
 {
-  this->takeLocators();
+  this->takePickers();
   ++this->Picks;
   const std::array<double, 4> nearPoint = displayToWorld(this->Renderer, x, y, 0.0);
   const std::array<double, 4> farPoint = displayToWorld(this->Renderer, x, y, 1.0);
@@ -199,7 +174,6 @@ std::string PointerNames::nameAt(int x, int y)
   double nearest = std::numeric_limits<double>::infinity();
   const std::string* name = nullptr;
   vtkNew<vtkMatrix4x4> worldToModel;
-  vtkNew<vtkGenericCell> cell;
   for (const Model& model : this->Models)
   {
     if (!shown(model.actor))
@@ -210,13 +184,7 @@ std::string PointerNames::nameAt(int x, int y)
     const std::array<double, 3> from = toModel(worldToModel, nearPoint);
     const std::array<double, 3> to = toModel(worldToModel, farPoint);
     double t = 0;
-    double hit[3];
-    double pcoords[3];
-    int subId = 0;
-    vtkIdType cellId = -1;
-    if (model.locator->IntersectWithLine(
-          from.data(), to.data(), 0.0, t, hit, pcoords, subId, cellId, cell) &&
-      t < nearest)
+    if (model.picker->intersect(from.data(), to.data(), t) && t < nearest)
     {
       nearest = t;
       name = &model.name;
@@ -308,7 +276,7 @@ void PointerNames::hide()
 
 void PointerNames::onRest()
 {
-  // Until the locators built on their thread are there, the pointer is
+  // Until the trees built on their thread are there, the pointer is
   // looked at again a little later rather than the window held waiting.
   if (this->Building.valid() &&
     this->Building.wait_for(std::chrono::seconds(0)) != std::future_status::ready)

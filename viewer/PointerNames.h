@@ -7,6 +7,7 @@
 #include <vtkSmartPointer.h>
 
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,17 @@ class vtkPolyData;
 class vtkProp;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
-class vtkStaticCellLocator;
 class vtkTextActor;
 
 namespace pexora
 {
+class TrianglePicker;
+
 // Names the model under the pointer once the pointer rests: a small text
 // beside it, "D2" over that barrel, "control" over the control volume,
 // nothing over the background. The pick is a ray test on the CPU against a
-// cell locator of each model's full geometry (whatever copy is drawn while
-// the camera moves), in the model's own coordinates (the control volume is
+// tree over each model's full geometry (TrianglePicker; whatever copy is
+// drawn while the camera moves), in the model's own coordinates (the control volume is
 // drawn raised), among the models shown (opacity above 0); the nearest hit
 // wins. Nothing is picked or rendered per mouse move: a move only restarts
 // a one-shot timer and, if a name is shown, hides it at once. While a mouse
@@ -48,9 +50,9 @@ public:
   // While this prop (a panel over the scene) is shown, no name is: it
   // would be printed over the panel. Not owned.
   void addCover(vtkProp* cover);
-  // Starts building the models' locators, on a thread of their own and from
-  // copies of their geometry made there, rather than at the first rest. A
-  // rest before they are built looks again a little later.
+  // Starts building the models' trees, on a thread of their own over the
+  // geometry's own arrays, rather than at the first rest. A rest before
+  // they are built looks again a little later.
   void prepare();
 
   // The name of the nearest shown model under a display point, or "".
@@ -72,10 +74,10 @@ private:
     vtkActor* actor;
     std::string name;
     vtkSmartPointer<vtkPolyData> geometry;
-    vtkSmartPointer<vtkStaticCellLocator> locator;
+    std::shared_ptr<TrianglePicker> picker;
   };
 
-  void takeLocators();
+  void takePickers();
   void restart();
   void stop();
   void hide();
@@ -83,7 +85,7 @@ private:
 
   std::vector<Model> Models;
   std::vector<vtkProp*> Covers;
-  std::future<std::vector<vtkSmartPointer<vtkStaticCellLocator>>> Building;
+  std::future<std::vector<std::shared_ptr<TrianglePicker>>> Building;
   vtkSmartPointer<vtkTextActor> Label;
   vtkRenderWindowInteractor* Interactor = nullptr; // not owned: it owns this observer
   vtkRenderer* Renderer = nullptr;

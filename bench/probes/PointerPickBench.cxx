@@ -1,6 +1,6 @@
 // PointerPickBench: what naming the model under the resting pointer costs on
-// the data in vrmlData/ (run from bin/): building the cell locators of all
-// models once, and one pick, averaged over a grid of pointer positions from
+// the data in vrmlData/ (run from bin/): building the trees of all models
+// once, and one pick, averaged over a grid of pointer positions from
 // the start camera and from the top view, in display mode 3 (both volumes
 // shown). Needs an X display (Xvfb). Nothing is asserted: it prints figures.
 #include "Clock.h"
@@ -50,7 +50,7 @@ void print(const char* view, const Grid& grid)
 
 int main(int argc, char* argv[])
 {
-  CLI::App app("PointerPickBench: the pointer names' cell locators and one pick, on vrmlData/, "
+  CLI::App app("PointerPickBench: the pointer names' trees and one pick, on vrmlData/, "
                "with an X display.",
     "PointerPickBench");
   if (const std::optional<int> status = bench::parseCommandLine(app, argc, argv))
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
   const double handedOver = watch.wallSeconds();
   scene.pointerNames->nameAt(400, 400);
   const bench::Timing built = watch.elapsed();
-  std::printf("Locators of all models: copies handed to the thread in %.1f ms; built, first "
+  std::printf("Trees of all models: handed to the thread in %.1f ms; built, first "
               "pick answered after %.1f ms (%.1f ms of processor time)\n",
     1000 * handedOver, 1000 * built.wall, 1000 * built.cpu);
 

@@ -93,6 +93,9 @@ std::optional<int> parseBenchOptions(int argc, char* argv[], BenchOptions& optio
     ->check(count);
   app.add_option("--refdata", options.refDataTool,
     "the data generator (default PexoraRefData beside this)");
+  app.add_flag("--viewer-memory", options.viewerMemory,
+    "instead of the start-up table: the peak resident memory of the viewer (PexoraCore beside "
+    "this) and of its workers over whole starts, cold and warm, in --data and at each of --sizes");
   app.add_option("--timeout", options.timeoutSeconds,
        "longest one measured process may take, in seconds (default 900)")
     ->check(count);

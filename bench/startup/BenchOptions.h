@@ -35,6 +35,8 @@ struct BenchOptions
   int sizeFrames = 20; // a shorter turn: large data renders slowly
   std::string refDataTool; // empty: PexoraRefData beside the benchmark
   int timeoutSeconds = 900;
+  // Instead of the start-up table: the real viewer's memory over whole starts.
+  bool viewerMemory = false;
 };
 
 // The options, or the exit status when the program ends here (--help: 0,

@@ -20,6 +20,8 @@
 #include "Report.h"
 #include "ScratchFolders.h"
 #include "SizeSweep.h"
+#include "DataAtSize.h"
+#include "ViewerMemory.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -65,6 +67,42 @@ int runAsChild(const bench::BenchOptions& options, std::int64_t readyNs)
   return 2;
 }
 
+// The viewer's memory over whole starts, in the data folder and at each size
+// asked for (the data written into the scratch folder).
+int measureViewerMemory(const bench::BenchOptions& options, const fs::path& self,
+  const fs::path& dataPath, bench::ScratchFolders& folders)
+{
+  const std::string viewer = (self.parent_path() / "PexoraCore").string();
+  std::vector<bench::ViewerMemoryPoint> points;
+  std::cerr << "viewer memory in " << dataPath.string() << std::endl;
+  points.push_back(bench::measureViewerMemory(viewer, self.string(), dataPath.string(), folders, options.timeoutSeconds));
+  points.back().label = shownFolder(dataPath, self);
+  const std::string tool =
+    options.refDataTool.empty() ? (self.parent_path() / "PexoraRefData").string() : options.refDataTool;
+  for (const long size : options.sizes)
+  {
+    const std::string folder = folders.makeFolder("data");
+    std::cerr << "viewer memory at " << size << " triangles per volume, the data in " << folder << std::endl;
+    const std::string problem = folder.empty() ? "no temporary folder"
+                                               : bench::writeDataAtSize(tool, folder, size, options.timeoutSeconds);
+    bench::ViewerMemoryPoint point;
+    if (problem.empty())
+    {
+      point = bench::measureViewerMemory(viewer, self.string(), folder, folders, options.timeoutSeconds);
+    }
+    else
+    {
+      point.cold.problem = problem;
+    }
+    point.label = std::to_string(size) + " per volume";
+    points.push_back(point);
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+  bench::printViewerMemoryTable(std::cout, points);
+  return 0;
+}
+
 int drive(const bench::BenchOptions& options)
 {
   // Taken first: the load the benchmark meets, not the one it makes.
@@ -98,6 +136,10 @@ int drive(const bench::BenchOptions& options)
     return 1;
   }
 
+  if (options.viewerMemory)
+  {
+    return measureViewerMemory(options, self, dataPath, folders);
+  }
   bench::CampaignSettings settings;
   settings.folders = &folders;
   settings.self = self.string();
