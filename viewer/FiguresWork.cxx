@@ -19,17 +19,12 @@ namespace
 constexpr unsigned long tickMilliseconds = 100;
 }
 
-void FiguresWork::start(
-  Models models, const FiguresEntry& entry, FiguresPanel* panel, vtkRenderWindowInteractor* interactor)
+void FiguresWork::start(ModelsSource models, const std::vector<std::string>& barrelNames,
+  const FiguresEntry& entry, FiguresPanel* panel, vtkRenderWindowInteractor* interactor)
 {
   this->Panel = panel;
   this->Interactor = interactor;
 
-  std::vector<std::string> barrelNames;
-  for (const measure::NamedMesh& barrel : models.barrels)
-  {
-    barrelNames.push_back(barrel.name);
-  }
   measure::DatasetFigures cached;
   if (entry.read(cached, barrelNames))
   {
@@ -38,11 +33,13 @@ void FiguresWork::start(
   }
 
   this->Computed = std::make_shared<Result>();
-  this->Thread = std::thread([result = this->Computed, models = std::move(models), entry] {
+  this->Computed->source = std::move(models);
+  this->Thread = std::thread([result = this->Computed, entry] {
     runInBackground();
     try
     {
-      result->figures = measure::measureDataset(models.control, models.deprived, models.barrels);
+      const Models meshes = result->source();
+      result->figures = measure::measureDataset(meshes.control, meshes.deprived, meshes.barrels);
       entry.write(result->figures);
     }
     catch (const std::exception& failure)
