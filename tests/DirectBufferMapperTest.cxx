@@ -322,19 +322,21 @@ TEST(DirectBufferMapper, DrawsEveryModelOfTheScene)
 }
 }
 
-// Buffers built outside a frame, the indices in slices (or left to the
-// draw), draw the picture VTK's mapper draws, for 32-bit ids straight from
-// the mesh and 64-bit ids narrowed.
+// Buffers built outside a frame, the normals ahead, the indices in slices
+// (or left to the draw), draw the picture VTK's mapper draws, for 32-bit ids
+// straight from the mesh and 64-bit ids narrowed.
 TEST(DirectBufferMapper, SlicedUploadDrawsTheSamePicture)
 {
   struct SliceCase
   {
     const char* name;
     bool ids32;
+    bool normalsAhead;        // uploaded in a step of their own
     bool slicesBeforeTheDraw; // else the draw fills them
   };
-  const SliceCase cases[] = { { "32-bit ids, slices first", true, true },
-    { "64-bit ids, slices first", false, true }, { "32-bit ids, left to the draw", true, false } };
+  const SliceCase cases[] = { { "32-bit ids, normals ahead, slices first", true, true, true },
+    { "64-bit ids, slices first", false, false, true },
+    { "32-bit ids, normals ahead, left to the draw", true, true, false } };
   constexpr std::size_t slice = 1000;
   for (const SliceCase& sliced : cases)
   {
@@ -359,14 +361,19 @@ TEST(DirectBufferMapper, SlicedUploadDrawsTheSamePicture)
     window->Render();
     actor->VisibilityOn();
 
+    if (sliced.normalsAhead)
+    {
+      direct->uploadNormals(renderer);
+    }
     direct->buildBuffers(renderer, actor);
-    EXPECT_FALSE(direct->uploaded()) << "the indices are allocated, not filled";
-    std::size_t slices = 0;
+    EXPECT_FALSE(direct->uploaded()) << "the indices are left to the steps";
+    std::size_t steps = 0;
     while (sliced.slicesBeforeTheDraw && direct->uploadNextSlice())
     {
-      ++slices;
+      ++steps;
     }
-    EXPECT_EQ(slices, sliced.slicesBeforeTheDraw ? (ids + slice - 1) / slice : 0);
+    // The allocation, then the slices.
+    EXPECT_EQ(steps, sliced.slicesBeforeTheDraw ? 1 + (ids + slice - 1) / slice : 0);
     window->Render();
     EXPECT_TRUE(direct->uploaded());
     const Frame actual(window);

@@ -277,7 +277,7 @@ TEST(StagedFullDetail, ALargeModelIsItsBoxUntilItsBuffersAreBuilt)
   {
     ++steps;
   }
-  EXPECT_EQ(steps, 1) << "fewer ids than a slice: built in one step";
+  EXPECT_EQ(steps, 2) << "fewer ids than a slice: the normals, then the rest";
   EXPECT_FALSE(levelOfDetail->waitsForFullDetail(model));
   EXPECT_TRUE(full->uploaded());
 

@@ -5,6 +5,10 @@
 #include <vtkFloatArray.h>
 #include <vtkObjectFactory.h>
 #include <vtkOpenGLIndexBufferObject.h>
+#include <vtkOpenGLRenderWindow.h>
+#include <vtkOpenGLVertexBufferObject.h>
+#include <vtkOpenGLVertexBufferObjectCache.h>
+#include <vtkPointData.h>
 #include <vtkPolyData.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
@@ -130,6 +134,21 @@ void DirectBufferMapper::ComputeBounds()
   this->BoundsTime = meshTime;
 }
 
+void DirectBufferMapper::uploadNormals(vtkRenderer* renderer)
+{
+  vtkPolyData* poly = this->GetInput();
+  vtkDataArray* normals = poly ? poly->GetPointData()->GetNormals() : nullptr;
+  auto* window = vtkOpenGLRenderWindow::SafeDownCast(renderer->GetRenderWindow());
+  if (!normals || !window)
+  {
+    return;
+  }
+  window->MakeCurrent();
+  // As VTK's build caches them: by array, as floats.
+  this->EarlyNormals = vtk::TakeSmartPointer(window->GetVBOCache()->GetVBO(normals, VTK_FLOAT));
+  this->EarlyNormals->UploadDataArray(normals);
+}
+
 void DirectBufferMapper::buildBuffers(vtkRenderer* renderer, vtkActor* actor)
 {
   this->CurrentInput = this->GetInput();
@@ -141,6 +160,7 @@ void DirectBufferMapper::buildBuffers(vtkRenderer* renderer, vtkActor* actor)
   // As a draw starts: the shift and scale first, then the buffers.
   this->UpdateCameraShiftScale(renderer, actor);
   this->UpdateBufferObjects(renderer, actor);
+  this->EarlyNormals = nullptr;
 }
 
 void DirectBufferMapper::BuildIBO(vtkRenderer* renderer, vtkActor* actor, vtkPolyData* poly)
@@ -207,13 +227,7 @@ void DirectBufferMapper::UploadTriangles(vtkCellArray* triangles)
   }
   if (this->UploadSlice > 0 && count > this->UploadSlice)
   {
-    // Allocated, not filled: the slices follow. (VTK uploads no null data:
-    // one id makes the buffer and marks it uploaded.)
-    buffer->Upload(ids, 1, vtkOpenGLBufferObject::ElementArrayBuffer);
-    glBindBuffer(GL_COPY_WRITE_BUFFER, static_cast<GLuint>(buffer->GetHandle()));
-    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(count * sizeof(unsigned int)), nullptr,
-      GL_STATIC_DRAW);
-    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    // Neither allocated nor filled yet: the first slice allocates.
     this->PendingArray = triangles->GetConnectivityArray();
     this->PendingNarrowed = std::move(narrowed);
     this->PendingIds = this->PendingNarrowed.empty() ? ids : this->PendingNarrowed.data();
@@ -233,6 +247,7 @@ void DirectBufferMapper::dropPending()
   this->PendingIds = nullptr;
   this->PendingCount = 0;
   this->PendingNext = 0;
+  this->PendingAllocated = false;
 }
 
 bool DirectBufferMapper::uploadNextSlice()
@@ -241,10 +256,24 @@ bool DirectBufferMapper::uploadNextSlice()
   {
     return false;
   }
+  vtkOpenGLIndexBufferObject* buffer = this->Primitives[PrimitiveTris].IBO;
+  if (!this->PendingAllocated)
+  {
+    // A step of its own: the software renderer clears a new buffer, which at
+    // millions of triangles costs as much as filling it. (VTK uploads no
+    // null data: one id makes the buffer and marks it uploaded.)
+    buffer->Upload(this->PendingIds, 1, vtkOpenGLBufferObject::ElementArrayBuffer);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, static_cast<GLuint>(buffer->GetHandle()));
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(this->PendingCount * sizeof(unsigned int)),
+      nullptr, GL_STATIC_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    this->PendingAllocated = true;
+    return true;
+  }
   const std::size_t count = std::min(this->UploadSlice, this->PendingCount - this->PendingNext);
   // Through the copy target: binding an element buffer would change the
   // vertex array object that happens to be bound.
-  glBindBuffer(GL_COPY_WRITE_BUFFER, static_cast<GLuint>(this->Primitives[PrimitiveTris].IBO->GetHandle()));
+  glBindBuffer(GL_COPY_WRITE_BUFFER, static_cast<GLuint>(buffer->GetHandle()));
   glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(this->PendingNext * sizeof(unsigned int)),
     static_cast<GLsizeiptr>(count * sizeof(unsigned int)), this->PendingIds + this->PendingNext);
   glBindBuffer(GL_COPY_WRITE_BUFFER, 0);

@@ -4,6 +4,8 @@
 #include <vtkOpenGLPolyDataMapper.h>
 #include <vtkSmartPointer.h>
 
+class vtkOpenGLVertexBufferObject;
+
 #include <cstddef>
 #include <vector>
 
@@ -35,13 +37,20 @@ public:
   // input, so that the frame that first draws a large mesh does not build it.
   void buildBuffers(vtkRenderer* renderer, vtkActor* actor);
 
+  // Uploads the input's point normals into the window's buffer cache, where
+  // the next build of the buffers finds them uploaded: a step of its own
+  // before buildBuffers().
+  void uploadNormals(vtkRenderer* renderer);
+
   // With an upload slice (0: none), a triangles' index buffer of more ids
-  // than the slice is only allocated as the buffers are built, and filled a
-  // slice at a time by uploadNextSlice(); a draw fills what is left first.
+  // than the slice is left out as the buffers are built: uploadNextSlice()
+  // allocates it, then fills it a slice at a time; a draw does what is left
+  // first.
   void setUploadSlice(std::size_t ids) { this->UploadSlice = ids; }
   // 32 MiB of ids: some tens of milliseconds on a software renderer.
   static constexpr std::size_t defaultUploadSlice = std::size_t{ 1 } << 23;
-  // Fills the next slice; false when none was left.
+  // Allocates the index buffer or fills its next slice; false when nothing
+  // was left.
   bool uploadNextSlice();
   // Whether the last build's index buffer is filled.
   bool uploaded() const { return this->PendingNext >= this->PendingCount; }
@@ -81,6 +90,9 @@ private:
   const unsigned int* PendingIds = nullptr;
   std::size_t PendingCount = 0;
   std::size_t PendingNext = 0;
+  bool PendingAllocated = false;
+  // The normals' buffer uploaded ahead, held until a build takes it.
+  vtkSmartPointer<vtkOpenGLVertexBufferObject> EarlyNormals;
   // The input and mesh time the bounds were last computed for.
   vtkPolyData* BoundsInput = nullptr; // only compared, never used
   vtkMTimeType BoundsTime = 0;

@@ -137,8 +137,8 @@ bool LevelOfDetail::waitsForFullDetail(vtkActor* actor) const
   return false;
 }
 
-// A step is a model's vertex buffers with its index buffer allocated, or a
-// slice of its indices. The models shown now first: a hidden volume's
+// A step is a model's normals, its other vertex buffers, its index buffer's
+// allocation, or a slice of its indices. The models shown now first: a hidden volume's
 // buffers matter only once a display mode shows it.
 bool LevelOfDetail::buildNextFullDetail()
 {
@@ -153,11 +153,21 @@ bool LevelOfDetail::buildNextFullDetail()
       if (model.fullWaits && (model.actor->GetVisibility() != 0) == visibleOnes)
       {
         auto* mapper = DirectBufferMapper::SafeDownCast(model.full);
-        if (!mapper->uploadNextSlice())
+        this->Renderer->GetRenderWindow()->MakeCurrent();
+        if (model.fullSteps == 0)
+        {
+          mapper->uploadNormals(this->Renderer);
+        }
+        else if (model.fullSteps == 1)
         {
           mapper->buildBuffers(this->Renderer, model.actor);
         }
-        model.fullWaits = !mapper->uploaded();
+        else
+        {
+          mapper->uploadNextSlice();
+        }
+        ++model.fullSteps;
+        model.fullWaits = model.fullSteps < 2 || !mapper->uploaded();
         return true;
       }
     }

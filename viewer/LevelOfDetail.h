@@ -30,7 +30,8 @@ namespace pexora
 // With the full detail staged (the viewer's window), a model too large to
 // draw in full in a moving frame is drawn in still frames too by its copy or
 // its box until its buffers are built: the event loop builds them a step at a
-// time between input (the vertex buffers, then the indices in slices), then
+// time between input (the normals, the other vertex buffers, the index
+// buffer's allocation, then its indices in slices), then
 // draws a still frame with them. Between frames each
 // actor holds its full mapper, as the page and the figures read it.
 class LevelOfDetail : public vtkCommand
@@ -80,6 +81,7 @@ private:
     vtkSmartPointer<vtkPolyDataMapper> coarse;
     vtkSmartPointer<vtkPolyDataMapper> outline;
     bool fullWaits = false;
+    int fullSteps = 0; // taken so far to build its buffers
   };
   vtkMapper* movingMapper(Model& model);
   void take(Model& model);
