@@ -125,6 +125,18 @@ void LevelOfDetail::stageFullDetail()
   }
 }
 
+bool LevelOfDetail::shownModelWaits() const
+{
+  for (const Model& model : this->Models)
+  {
+    if (model.fullWaits && model.actor->GetVisibility())
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool LevelOfDetail::waitsForFullDetail(vtkActor* actor) const
 {
   for (const Model& model : this->Models)
@@ -206,7 +218,15 @@ void LevelOfDetail::onTimer(int timer)
     return;
   }
   this->BuildTimer = 0;
-  const bool built = this->buildNextFullDetail();
+  const bool shownWaited = this->shownModelWaits();
+  this->buildNextFullDetail();
+  // A still frame once the models shown are built, not each step: a frame
+  // at millions of triangles costs far more than a step, and a hidden
+  // volume's buffers can follow unseen.
+  if (shownWaited && !this->shownModelWaits())
+  {
+    this->Interactor->Render();
+  }
   for (const Model& model : this->Models)
   {
     if (model.fullWaits)
@@ -214,12 +234,6 @@ void LevelOfDetail::onTimer(int timer)
       this->BuildTimer = this->Interactor->CreateOneShotTimer(buildMilliseconds);
       return;
     }
-  }
-  // One still frame once all are built: each frame at millions of
-  // triangles costs far more than a build.
-  if (built)
-  {
-    this->Interactor->Render();
   }
 }
 

@@ -89,6 +89,7 @@ private:
   void onFrameEnd();
   void onTimer(int timer);
   void watchTimers(vtkRenderWindowInteractor* interactor);
+  bool shownModelWaits() const;
 
   std::vector<Model> Models;
   vtkRenderWindowInteractor* Interactor = nullptr; // not owned: it outlives the loop
