@@ -271,13 +271,6 @@ Scene buildScene(const Dataset& dataset, const std::string& folder, WindowOpenin
   }
   renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
   renderer->AddObserver(vtkCommand::EndEvent, levelOfDetail);
-  // In the window the user waits in, a volume of millions of triangles is its
-  // copy or box until the loop has built its buffers between input; the
-  // first frame does not build them all at once.
-  if (opening == WindowOpening::WhileLoading)
-  {
-    levelOfDetail->stageFullDetail();
-  }
   scene.levelOfDetail = levelOfDetail;
 
   // The reference layout's start camera is fixed; any other dataset's
