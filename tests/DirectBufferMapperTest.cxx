@@ -321,3 +321,66 @@ TEST(DirectBufferMapper, DrawsEveryModelOfTheScene)
   }
 }
 }
+
+// Buffers built outside a frame, the normals ahead, the indices in slices
+// (or left to the draw), draw the picture VTK's mapper draws, for 32-bit ids
+// straight from the mesh and 64-bit ids narrowed.
+TEST(DirectBufferMapper, SlicedUploadDrawsTheSamePicture)
+{
+  struct SliceCase
+  {
+    const char* name;
+    bool ids32;
+    bool normalsAhead;        // uploaded in a step of their own
+    bool slicesBeforeTheDraw; // else the draw fills them
+  };
+  const SliceCase cases[] = { { "32-bit ids, normals ahead, slices first", true, true, true },
+    { "64-bit ids, slices first", false, false, true },
+    { "32-bit ids, normals ahead, left to the draw", true, true, false } };
+  constexpr std::size_t slice = 1000;
+  for (const SliceCase& sliced : cases)
+  {
+    SCOPED_TRACE(sliced.name);
+    const DrawCase sphere{ "sphere", Shape::Sphere, sliced.ids32, 150, { farAway[0], farAway[1], farAway[2] },
+      VTK_SURFACE, false, 0.5, true };
+    vtkSmartPointer<vtkPolyData> mesh = makeMesh(sphere);
+    const std::size_t ids = static_cast<std::size_t>(mesh->GetPolys()->GetNumberOfConnectivityIds());
+    ASSERT_GT(ids, 3 * slice);
+
+    vtkNew<DirectBufferMapper> direct;
+    direct->ScalarVisibilityOff();
+    direct->SetInputData(mesh);
+    direct->setUploadSlice(slice);
+    vtkNew<vtkActor> actor;
+    actor->SetMapper(direct);
+    styleActor(actor, sphere);
+    vtkSmartPointer<vtkRenderWindow> window = makeView(actor, sphere);
+    vtkRenderer* renderer = window->GetRenderers()->GetFirstRenderer();
+    // The window and its context, without the mesh.
+    actor->VisibilityOff();
+    window->Render();
+    actor->VisibilityOn();
+
+    if (sliced.normalsAhead)
+    {
+      direct->uploadNormals(renderer);
+    }
+    direct->buildBuffers(renderer, actor);
+    EXPECT_FALSE(direct->uploaded()) << "the indices are left to the steps";
+    std::size_t steps = 0;
+    while (sliced.slicesBeforeTheDraw && direct->uploadNextSlice())
+    {
+      ++steps;
+    }
+    // The allocation, then the slices.
+    EXPECT_EQ(steps, sliced.slicesBeforeTheDraw ? 1 + (ids + slice - 1) / slice : 0);
+    window->Render();
+    EXPECT_TRUE(direct->uploaded());
+    const Frame actual(window);
+
+    vtkNew<vtkPolyDataMapper> reference;
+    const Frame expected = draw(reference, mesh, sphere);
+    ASSERT_GT(shownPixels(expected), windowSide * windowSide / 10);
+    EXPECT_LE(pexora::test::differingPixels(expected, actual, 2.5), 10);
+  }
+}

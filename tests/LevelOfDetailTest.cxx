@@ -1,4 +1,5 @@
 #include "ConsoleCapture.h"
+#include "DirectBufferMapper.h"
 #include "EventPlayback.h"
 #include "FrameCapture.h"
 #include "Scene.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 #include <unistd.h>
 
 namespace
@@ -217,6 +219,71 @@ TEST(CoarseCopy, ALargeModelIsItsBoxUntilItIsThere)
   EXPECT_EQ(scene.drawn()->GetNumberOfPolys(), 10);
   scene.render(false);
   EXPECT_EQ(scene.drawn()->GetNumberOfPolys(), triangles);
+}
+
+// Notes what each frame drew of a model, at the frame's end before the level
+// of detail (observing at a lower priority) puts its full mapper back.
+class DrawnAtEnd : public vtkCommand
+{
+public:
+  static DrawnAtEnd* New() { return new DrawnAtEnd; }
+  void Execute(vtkObject*, unsigned long, void*) override
+  {
+    this->drawn.push_back(vtkPolyData::SafeDownCast(this->model->GetMapper()->GetInput()));
+  }
+  vtkActor* model = nullptr;
+  std::vector<vtkPolyData*> drawn;
+};
+
+// With the full detail staged, a model too large for a light frame is drawn
+// as its box in still frames too until its buffers are built, which takes
+// steps between frames; then still frames draw it in full. Between frames
+// its actor holds its full mapper, whatever the frame drew.
+TEST(StagedFullDetail, ALargeModelIsItsBoxUntilItsBuffersAreBuilt)
+{
+  const vtkIdType triangles = pexora::LevelOfDetail::largestInFull + 1;
+  vtkNew<pexora::DirectBufferMapper> full;
+  full->SetInputData(strip(triangles));
+  vtkNew<vtkActor> model;
+  model->SetMapper(full);
+  vtkNew<vtkRenderer> renderer;
+  renderer->AddActor(model);
+  vtkNew<vtkRenderWindow> window;
+  window->SetOffScreenRendering(1);
+  window->AddRenderer(renderer);
+  vtkNew<vtkRenderWindowInteractor> interactor;
+  interactor->SetRenderWindow(window);
+  window->SetDesiredUpdateRate(interactor->GetStillUpdateRate());
+  vtkNew<pexora::LevelOfDetail> levelOfDetail;
+  levelOfDetail->watch(model, [] { return vtkSmartPointer<vtkPolyData>(); }, [] { return false; });
+  renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
+  renderer->AddObserver(vtkCommand::EndEvent, levelOfDetail);
+  vtkNew<DrawnAtEnd> frames;
+  frames->model = model;
+  renderer->AddObserver(vtkCommand::EndEvent, frames, 1.0);
+
+  levelOfDetail->stageFullDetail();
+  EXPECT_TRUE(levelOfDetail->waitsForFullDetail(model));
+  EXPECT_FALSE(levelOfDetail->buildNextFullDetail()) << "nothing is built before the first frame";
+
+  window->Render();
+  ASSERT_EQ(frames->drawn.size(), 1u);
+  EXPECT_EQ(frames->drawn[0]->GetNumberOfPolys(), 0);
+  EXPECT_EQ(frames->drawn[0]->GetNumberOfLines(), 12) << "the edges of its box, in a still frame";
+  EXPECT_EQ(model->GetMapper(), full.Get()) << "its full mapper between frames";
+
+  int steps = 0;
+  while (levelOfDetail->buildNextFullDetail())
+  {
+    ++steps;
+  }
+  EXPECT_EQ(steps, 2) << "fewer ids than a slice: the normals, then the rest";
+  EXPECT_FALSE(levelOfDetail->waitsForFullDetail(model));
+  EXPECT_TRUE(full->uploaded());
+
+  window->Render();
+  ASSERT_EQ(frames->drawn.size(), 2u);
+  EXPECT_EQ(frames->drawn[1]->GetNumberOfPolys(), triangles) << "then the full detail";
 }
 
 // A volume at opacity 0 is left out of the frame altogether.

@@ -37,17 +37,62 @@ std::vector<std::vector<vtkActor*>> rowActors(
   return rows;
 }
 
-measure::NamedMesh namedMesh(const std::string& name, vtkActor* model)
+// A model's geometry under its name, taken on the loop's thread and turned
+// into a mesh wherever the figures are made.
+struct NamedGeometry
 {
-  return { name, measure::meshFromPolyData(vtkPolyData::SafeDownCast(model->GetMapper()->GetInput())) };
+  std::string name;
+  vtkSmartPointer<vtkPolyData> geometry;
+};
+
+struct FiguresGeometry
+{
+  NamedGeometry control;
+  NamedGeometry deprived;
+  std::vector<NamedGeometry> barrels;
+};
+
+NamedGeometry namedGeometry(const std::string& name, vtkActor* model)
+{
+  return { name, vtkPolyData::SafeDownCast(model->GetMapper()->GetInput()) };
 }
 
 // The volume of this role, or none under the role's name.
-measure::NamedMesh volumeMesh(const Dataset& dataset, DatasetRole role, const std::string& roleName,
+NamedGeometry volumeGeometry(const Dataset& dataset, DatasetRole role, const std::string& roleName,
   const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
   const std::optional<std::size_t> m = roleIndex(dataset, role);
-  return m ? namedMesh(dataset.models[*m].name, models[*m]) : measure::NamedMesh{ roleName, {} };
+  return m ? namedGeometry(dataset.models[*m].name, models[*m]) : NamedGeometry{ roleName, nullptr };
+}
+
+FiguresGeometry figuresGeometry(const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models)
+{
+  FiguresGeometry geometry;
+  for (const std::size_t m : barrelIndices(dataset))
+  {
+    geometry.barrels.push_back(namedGeometry(dataset.models[m].name, models[m]));
+  }
+  const VolumeNames roles;
+  geometry.control = volumeGeometry(dataset, DatasetRole::Control, roles.control, models);
+  geometry.deprived = volumeGeometry(dataset, DatasetRole::Deprived, roles.deprived, models);
+  return geometry;
+}
+
+measure::NamedMesh namedMesh(const NamedGeometry& model)
+{
+  return { model.name, measure::meshFromPolyData(model.geometry) };
+}
+
+FiguresWork::Models meshesOf(const FiguresGeometry& geometry)
+{
+  FiguresWork::Models meshes;
+  for (const NamedGeometry& barrel : geometry.barrels)
+  {
+    meshes.barrels.push_back(namedMesh(barrel));
+  }
+  meshes.control = namedMesh(geometry.control);
+  meshes.deprived = namedMesh(geometry.deprived);
+  return meshes;
 }
 }
 
@@ -159,15 +204,7 @@ void Desk::attach(vtkRenderer* renderer, const Dataset& dataset,
 
 FiguresWork::Models figuresModels(const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
-  FiguresWork::Models meshes;
-  for (const std::size_t m : barrelIndices(dataset))
-  {
-    meshes.barrels.push_back(namedMesh(dataset.models[m].name, models[m]));
-  }
-  const VolumeNames roles;
-  meshes.control = volumeMesh(dataset, DatasetRole::Control, roles.control, models);
-  meshes.deprived = volumeMesh(dataset, DatasetRole::Deprived, roles.deprived, models);
-  return meshes;
+  return meshesOf(figuresGeometry(dataset, models));
 }
 
 void Desk::startFigures(const Dataset& dataset, const std::vector<vtkSmartPointer<vtkActor>>& models,
@@ -176,13 +213,15 @@ void Desk::startFigures(const Dataset& dataset, const std::vector<vtkSmartPointe
   // The map shows the figures too: it is drawn again when they come.
   BarrelMap* barrelMap = this->map;
   this->figuresWork->alsoShown = [barrelMap] { return barrelMap->active(); };
+  FiguresGeometry geometry = figuresGeometry(dataset, models);
   std::vector<std::string> barrelNames;
-  for (const std::size_t m : barrelIndices(dataset))
+  for (const NamedGeometry& barrel : geometry.barrels)
   {
-    barrelNames.push_back(dataset.models[m].name);
+    barrelNames.push_back(barrel.name);
   }
-  this->figuresWork->start(
-    barrelNames, [&dataset, &models] { return figuresModels(dataset, models); },
+  // The geometry is only read meanwhile: the scene neither changes nor
+  // replaces a model's input once it is shown.
+  this->figuresWork->start([geometry = std::move(geometry)] { return meshesOf(geometry); }, barrelNames,
     FiguresEntry(files, GeometryCache::defaultFolder(), dataset.datasetFile), &this->figures, interactor);
 }
 }

@@ -5,8 +5,15 @@
 #include <vtkFloatArray.h>
 #include <vtkObjectFactory.h>
 #include <vtkOpenGLIndexBufferObject.h>
+#include <vtkOpenGLRenderWindow.h>
+#include <vtkOpenGLVertexBufferObject.h>
+#include <vtkOpenGLVertexBufferObjectCache.h>
+#include <vtkPointData.h>
 #include <vtkPolyData.h>
 #include <vtkProperty.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+#include <vtk_glew.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -127,6 +134,35 @@ void DirectBufferMapper::ComputeBounds()
   this->BoundsTime = meshTime;
 }
 
+void DirectBufferMapper::uploadNormals(vtkRenderer* renderer)
+{
+  vtkPolyData* poly = this->GetInput();
+  vtkDataArray* normals = poly ? poly->GetPointData()->GetNormals() : nullptr;
+  auto* window = vtkOpenGLRenderWindow::SafeDownCast(renderer->GetRenderWindow());
+  if (!normals || !window)
+  {
+    return;
+  }
+  window->MakeCurrent();
+  // As VTK's build caches them: by array, as floats.
+  this->EarlyNormals = vtk::TakeSmartPointer(window->GetVBOCache()->GetVBO(normals, VTK_FLOAT));
+  this->EarlyNormals->UploadDataArray(normals);
+}
+
+void DirectBufferMapper::buildBuffers(vtkRenderer* renderer, vtkActor* actor)
+{
+  this->CurrentInput = this->GetInput();
+  if (!this->CurrentInput || !this->CurrentInput->GetPoints())
+  {
+    return;
+  }
+  renderer->GetRenderWindow()->MakeCurrent();
+  // As a draw starts: the shift and scale first, then the buffers.
+  this->UpdateCameraShiftScale(renderer, actor);
+  this->UpdateBufferObjects(renderer, actor);
+  this->EarlyNormals = nullptr;
+}
+
 void DirectBufferMapper::BuildIBO(vtkRenderer* renderer, vtkActor* actor, vtkPolyData* poly)
 {
   if (!this->CanBuildDirectly(actor, poly))
@@ -171,23 +207,94 @@ void DirectBufferMapper::UploadTriangles(vtkCellArray* triangles)
 {
   vtkOpenGLIndexBufferObject* buffer = this->Primitives[PrimitiveTris].IBO;
   const auto count = static_cast<std::size_t>(triangles->GetNumberOfConnectivityIds());
+  this->dropPending();
+  std::vector<unsigned int> narrowed;
+  const unsigned int* ids = nullptr;
   if (triangles->IsStorage64Bit())
   {
-    const vtkIdType* ids = triangles->GetConnectivityArray64()->GetPointer(0);
-    std::vector<unsigned int> narrowed(count);
+    const vtkIdType* wide = triangles->GetConnectivityArray64()->GetPointer(0);
+    narrowed.resize(count);
     for (std::size_t i = 0; i < count; ++i)
     {
-      narrowed[i] = static_cast<unsigned int>(ids[i]);
+      narrowed[i] = static_cast<unsigned int>(wide[i]);
     }
-    buffer->Upload(narrowed, vtkOpenGLBufferObject::ElementArrayBuffer);
+    ids = narrowed.data();
   }
   else
   {
     // Point ids are never negative: the 32-bit ids read as unsigned ones.
-    const std::int32_t* ids = triangles->GetConnectivityArray32()->GetPointer(0);
-    buffer->Upload(reinterpret_cast<const unsigned int*>(ids), count,
-      vtkOpenGLBufferObject::ElementArrayBuffer);
+    ids = reinterpret_cast<const unsigned int*>(triangles->GetConnectivityArray32()->GetPointer(0));
+  }
+  if (this->UploadSlice > 0 && count > this->UploadSlice)
+  {
+    // Neither allocated nor filled yet: the first slice allocates.
+    this->PendingArray = triangles->GetConnectivityArray();
+    this->PendingNarrowed = std::move(narrowed);
+    this->PendingIds = this->PendingNarrowed.empty() ? ids : this->PendingNarrowed.data();
+    this->PendingCount = count;
+  }
+  else
+  {
+    buffer->Upload(ids, count, vtkOpenGLBufferObject::ElementArrayBuffer);
   }
   buffer->IndexCount = count;
+}
+
+void DirectBufferMapper::dropPending()
+{
+  this->PendingArray = nullptr;
+  this->PendingNarrowed = std::vector<unsigned int>();
+  this->PendingIds = nullptr;
+  this->PendingCount = 0;
+  this->PendingNext = 0;
+  this->PendingAllocated = false;
+}
+
+bool DirectBufferMapper::uploadNextSlice()
+{
+  if (this->uploaded())
+  {
+    return false;
+  }
+  vtkOpenGLIndexBufferObject* buffer = this->Primitives[PrimitiveTris].IBO;
+  if (!this->PendingAllocated)
+  {
+    // A step of its own: the software renderer clears a new buffer, which at
+    // millions of triangles costs as much as filling it. (VTK uploads no
+    // null data: one id makes the buffer and marks it uploaded.)
+    buffer->Upload(this->PendingIds, 1, vtkOpenGLBufferObject::ElementArrayBuffer);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, static_cast<GLuint>(buffer->GetHandle()));
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(this->PendingCount * sizeof(unsigned int)),
+      nullptr, GL_STATIC_DRAW);
+    glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+    this->PendingAllocated = true;
+    return true;
+  }
+  const std::size_t count = std::min(this->UploadSlice, this->PendingCount - this->PendingNext);
+  // Through the copy target: binding an element buffer would change the
+  // vertex array object that happens to be bound.
+  glBindBuffer(GL_COPY_WRITE_BUFFER, static_cast<GLuint>(buffer->GetHandle()));
+  glBufferSubData(GL_COPY_WRITE_BUFFER, static_cast<GLintptr>(this->PendingNext * sizeof(unsigned int)),
+    static_cast<GLsizeiptr>(count * sizeof(unsigned int)), this->PendingIds + this->PendingNext);
+  glBindBuffer(GL_COPY_WRITE_BUFFER, 0);
+  this->PendingNext += count;
+  if (this->uploaded())
+  {
+    this->dropPending();
+  }
+  return true;
+}
+
+void DirectBufferMapper::completeUpload()
+{
+  while (this->uploadNextSlice())
+  {
+  }
+}
+
+void DirectBufferMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor)
+{
+  this->completeUpload();
+  this->Superclass::RenderPieceDraw(renderer, actor);
 }
 }

@@ -2,6 +2,12 @@
 #define PEXORA_DIRECT_BUFFER_MAPPER_H
 
 #include <vtkOpenGLPolyDataMapper.h>
+#include <vtkSmartPointer.h>
+
+class vtkOpenGLVertexBufferObject;
+
+#include <cstddef>
+#include <vector>
 
 namespace pexora
 {
@@ -26,9 +32,36 @@ public:
   // the input's ids.
   bool builtDirectly() const { return this->BuiltDirectly; }
 
+  // Builds the buffers the next draw of `actor` needs, outside a frame (the
+  // window's context is made current): a step the event loop takes between
+  // input, so that the frame that first draws a large mesh does not build it.
+  void buildBuffers(vtkRenderer* renderer, vtkActor* actor);
+
+  // Uploads the input's point normals into the window's buffer cache, where
+  // the next build of the buffers finds them uploaded: a step of its own
+  // before buildBuffers().
+  void uploadNormals(vtkRenderer* renderer);
+
+  // With an upload slice (0: none), a triangles' index buffer of more ids
+  // than the slice is left out as the buffers are built: uploadNextSlice()
+  // allocates it, then fills it a slice at a time; a draw does what is left
+  // first.
+  void setUploadSlice(std::size_t ids) { this->UploadSlice = ids; }
+  // 32 MiB of ids: some tens of milliseconds on a software renderer.
+  static constexpr std::size_t defaultUploadSlice = std::size_t{ 1 } << 23;
+  // Allocates the index buffer or fills its next slice; false when nothing
+  // was left.
+  bool uploadNextSlice();
+  // Whether the last build's index buffer is filled.
+  bool uploaded() const { return this->PendingNext >= this->PendingCount; }
+
 protected:
   DirectBufferMapper() = default;
   ~DirectBufferMapper() override = default;
+
+  void RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor) override;
+  // Fills what is left of a sliced upload.
+  void completeUpload();
 
   void BuildIBO(vtkRenderer* renderer, vtkActor* actor, vtkPolyData* poly) override;
   // For float points in triangles alone, the bounds of the points the
@@ -45,8 +78,21 @@ private:
   void operator=(const DirectBufferMapper&) = delete;
 
   void UploadTriangles(vtkCellArray* triangles);
+  void dropPending();
 
   bool BuiltDirectly = false;
+  std::size_t UploadSlice = 0;
+  // The ids of a sliced upload as OpenGL takes them: the input's 32-bit ids
+  // (their array held until uploaded), or 64-bit ones narrowed into a copy;
+  // their count and the first one not uploaded yet.
+  vtkSmartPointer<vtkDataArray> PendingArray;
+  std::vector<unsigned int> PendingNarrowed;
+  const unsigned int* PendingIds = nullptr;
+  std::size_t PendingCount = 0;
+  std::size_t PendingNext = 0;
+  bool PendingAllocated = false;
+  // The normals' buffer uploaded ahead, held until a build takes it.
+  vtkSmartPointer<vtkOpenGLVertexBufferObject> EarlyNormals;
   // The input and mesh time the bounds were last computed for.
   vtkPolyData* BoundsInput = nullptr; // only compared, never used
   vtkMTimeType BoundsTime = 0;

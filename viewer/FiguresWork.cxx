@@ -19,9 +19,8 @@ namespace
 constexpr unsigned long tickMilliseconds = 100;
 }
 
-void FiguresWork::start(const std::vector<std::string>& barrelNames,
-  const std::function<Models()>& makeModels, const FiguresEntry& entry, FiguresPanel* panel,
-  vtkRenderWindowInteractor* interactor)
+void FiguresWork::start(ModelsSource models, const std::vector<std::string>& barrelNames,
+  const FiguresEntry& entry, FiguresPanel* panel, vtkRenderWindowInteractor* interactor)
 {
   this->Panel = panel;
   this->Interactor = interactor;
@@ -34,11 +33,13 @@ void FiguresWork::start(const std::vector<std::string>& barrelNames,
   }
 
   this->Computed = std::make_shared<Result>();
-  this->Thread = std::thread([result = this->Computed, models = makeModels(), entry] {
+  this->Computed->source = std::move(models);
+  this->Thread = std::thread([result = this->Computed, entry] {
     runInBackground();
     try
     {
-      result->figures = measure::measureDataset(models.control, models.deprived, models.barrels);
+      const Models meshes = result->source();
+      result->figures = measure::measureDataset(meshes.control, meshes.deprived, meshes.barrels);
       entry.write(result->figures);
     }
     catch (const std::exception& failure)

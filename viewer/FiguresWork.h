@@ -21,8 +21,10 @@ class FiguresPanel;
 
 // Gives the dataset's figures to the figures panel without holding up the
 // event loop: at once from the geometry cache when it has them, else computed
-// on a thread of their own that touches no VTK object and then written into
-// the cache. The event loop looks for them on an interactor timer and draws
+// on a thread of their own and then written into the cache. The models are
+// turned into meshes on that thread too, and only when the cache lacks the
+// figures: at 10 million triangles a volume the turning alone held the loop
+// for seconds. The event loop looks for them on an interactor timer and draws
 // the panel again if it is shown.
 class FiguresWork : public vtkCommand
 {
@@ -36,11 +38,12 @@ public:
     std::vector<measure::NamedMesh> barrels;
   };
 
+  // Gives the models, called once on the work's thread: it may only read
+  // geometry that nothing changes meanwhile.
+  using ModelsSource = std::function<Models()>;
+
   // The panel and the interactor are not owned; both outlive the work.
-  // `makeModels` is called only when the entry does not hold the figures of
-  // these barrels: at millions of triangles the meshes are large, and a
-  // start that finds its figures in the cache never makes them.
-  void start(const std::vector<std::string>& barrelNames, const std::function<Models()>& makeModels,
+  void start(ModelsSource models, const std::vector<std::string>& barrelNames,
     const FiguresEntry& entry, FiguresPanel* panel, vtkRenderWindowInteractor* interactor);
   bool computing() const { return this->Thread.joinable(); }
   // Whether something other than the panel shows the figures now, so that
@@ -58,6 +61,9 @@ protected:
 private:
   struct Result
   {
+    // Kept here, so that it is let go on the loop's thread once the work is
+    // joined.
+    ModelsSource source;
     std::atomic<bool> done{ false };
     measure::DatasetFigures figures;
     std::string problem;

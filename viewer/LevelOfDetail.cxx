@@ -1,5 +1,7 @@
 #include "LevelOfDetail.h"
 
+#include "DirectBufferMapper.h"
+
 #include <vtkActor.h>
 #include <vtkInteractorObserver.h>
 #include <vtkNew.h>
@@ -13,6 +15,12 @@
 
 namespace pexora
 {
+namespace
+{
+// Between two models' builds the loop handles the input that came.
+constexpr int buildMilliseconds = 10;
+}
+
 void LevelOfDetail::watch(vtkActor* model, CoarseSource coarse, CoarseReady ready)
 {
   this->Models.push_back(
@@ -76,30 +84,157 @@ bool LevelOfDetail::poll()
 // events on while a mouse button is held.
 void LevelOfDetail::follow(vtkRenderWindowInteractor* interactor)
 {
-  if (this->poll())
+  if (!this->poll())
   {
-    return;
+    this->watchTimers(interactor);
+    this->Timer = interactor->CreateOneShotTimer(pollMilliseconds);
   }
+  for (const Model& model : this->Models)
+  {
+    if (model.fullWaits)
+    {
+      this->watchTimers(interactor);
+      this->BuildTimer = interactor->CreateOneShotTimer(buildMilliseconds);
+      return;
+    }
+  }
+}
+
+void LevelOfDetail::watchTimers(vtkRenderWindowInteractor* interactor)
+{
   this->Interactor = interactor;
-  if (vtkInteractorObserver* style = interactor->GetInteractorStyle())
+  vtkInteractorObserver* style = interactor->GetInteractorStyle();
+  if (style && !this->ObservesStyle)
   {
     style->AddObserver(vtkCommand::TimerEvent, this);
+    this->ObservesStyle = true;
   }
-  this->Timer = interactor->CreateOneShotTimer(pollMilliseconds);
+}
+
+void LevelOfDetail::stageFullDetail()
+{
+  for (Model& model : this->Models)
+  {
+    vtkDataSet* full = model.full ? model.full->GetInput() : nullptr;
+    auto* mapper = DirectBufferMapper::SafeDownCast(model.full);
+    model.fullWaits = mapper && full && full->GetNumberOfCells() > largestInFull;
+    if (model.fullWaits)
+    {
+      mapper->setUploadSlice(DirectBufferMapper::defaultUploadSlice);
+    }
+  }
+}
+
+bool LevelOfDetail::shownModelWaits() const
+{
+  for (const Model& model : this->Models)
+  {
+    if (model.fullWaits && model.actor->GetVisibility())
+    {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool LevelOfDetail::waitsForFullDetail(vtkActor* actor) const
+{
+  for (const Model& model : this->Models)
+  {
+    if (model.actor == actor)
+    {
+      return model.fullWaits;
+    }
+  }
+  return false;
+}
+
+// A step is a model's normals, its other vertex buffers, its index buffer's
+// allocation, or a slice of its indices. The models shown now first: a hidden volume's
+// buffers matter only once a display mode shows it.
+bool LevelOfDetail::buildNextFullDetail()
+{
+  if (!this->Renderer)
+  {
+    return false;
+  }
+  for (const bool visibleOnes : { true, false })
+  {
+    for (Model& model : this->Models)
+    {
+      if (model.fullWaits && (model.actor->GetVisibility() != 0) == visibleOnes)
+      {
+        auto* mapper = DirectBufferMapper::SafeDownCast(model.full);
+        this->Renderer->GetRenderWindow()->MakeCurrent();
+        if (model.fullSteps == 0)
+        {
+          mapper->uploadNormals(this->Renderer);
+        }
+        else if (model.fullSteps == 1)
+        {
+          mapper->buildBuffers(this->Renderer, model.actor);
+        }
+        else
+        {
+          mapper->uploadNextSlice();
+        }
+        ++model.fullSteps;
+        model.fullWaits = model.fullSteps < 2 || !mapper->uploaded();
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 void LevelOfDetail::Execute(vtkObject* caller, unsigned long eventId, void* callData)
 {
-  if (eventId != vtkCommand::TimerEvent)
+  if (eventId == vtkCommand::TimerEvent)
+  {
+    if (callData)
+    {
+      this->onTimer(*static_cast<int*>(callData));
+    }
+  }
+  else if (eventId == vtkCommand::EndEvent)
+  {
+    this->onFrameEnd();
+  }
+  else
   {
     this->onFrame(caller);
+  }
+}
+
+void LevelOfDetail::onTimer(int timer)
+{
+  if (this->Timer && timer == this->Timer)
+  {
+    this->Timer = this->poll() ? 0 : this->Interactor->CreateOneShotTimer(pollMilliseconds);
     return;
   }
-  if (!callData || !this->Timer || *static_cast<int*>(callData) != this->Timer)
+  if (!this->BuildTimer || timer != this->BuildTimer)
   {
     return;
   }
-  this->Timer = this->poll() ? 0 : this->Interactor->CreateOneShotTimer(pollMilliseconds);
+  this->BuildTimer = 0;
+  const bool shownWaited = this->shownModelWaits();
+  this->buildNextFullDetail();
+  // A still frame once the models shown are built, not each step: a frame
+  // at millions of triangles costs far more than a step, and a hidden
+  // volume's buffers can follow unseen.
+  if (shownWaited && !this->shownModelWaits())
+  {
+    this->Interactor->Render();
+  }
+  for (const Model& model : this->Models)
+  {
+    if (model.fullWaits)
+    {
+      this->BuildTimer = this->Interactor->CreateOneShotTimer(buildMilliseconds);
+      return;
+    }
+  }
 }
 
 vtkMapper* LevelOfDetail::movingMapper(Model& model)
@@ -128,6 +263,7 @@ vtkMapper* LevelOfDetail::movingMapper(Model& model)
 void LevelOfDetail::onFrame(vtkObject* caller)
 {
   auto* renderer = static_cast<vtkRenderer*>(caller);
+  this->Renderer = renderer;
   vtkRenderWindow* window = renderer->GetRenderWindow();
   vtkRenderWindowInteractor* interactor = window ? window->GetInteractor() : nullptr;
   const bool moving =
@@ -142,14 +278,28 @@ void LevelOfDetail::onFrame(vtkObject* caller)
     {
       continue;
     }
-    if (moving && model.source && (!model.ready || model.ready()))
+    const bool light = moving || model.fullWaits;
+    if (light && model.source && (!model.ready || model.ready()))
     {
       this->take(model);
     }
-    vtkMapper* wanted = moving ? this->movingMapper(model) : model.full.Get();
+    vtkMapper* wanted = light ? this->movingMapper(model) : model.full.Get();
     if (model.actor->GetMapper() != wanted)
     {
       model.actor->SetMapper(wanted);
+    }
+  }
+}
+
+// A model whose full detail waits was drawn light; its actor holds its full
+// mapper again for whatever reads it before the next frame.
+void LevelOfDetail::onFrameEnd()
+{
+  for (Model& model : this->Models)
+  {
+    if (model.fullWaits && model.actor->GetMapper() != model.full)
+    {
+      model.actor->SetMapper(model.full);
     }
   }
 }

@@ -26,6 +26,14 @@ namespace pexora
 // keep the frame light, as the outline of its bounding box. A model at
 // opacity 0 is not drawn at all, instead of being rasterised unseen in every
 // translucent pass.
+//
+// With the full detail staged (the viewer's window), a model too large to
+// draw in full in a moving frame is drawn in still frames too by its copy or
+// its box until its buffers are built: the event loop builds them a step at a
+// time between input (the normals, the other vertex buffers, the index
+// buffer's allocation, then its indices in slices), then
+// draws a still frame with them. Between frames each
+// actor holds its full mapper, as the page and the figures read it.
 class LevelOfDetail : public vtkCommand
 {
 public:
@@ -50,8 +58,17 @@ public:
   // Takes the copies that are there, without waiting; true once every
   // model's copy is taken.
   bool poll();
-  // Takes the copies as they come while the interactor's event loop runs.
+  // Takes the copies as they come while the interactor's event loop runs,
+  // and builds the staged models' full detail.
   void follow(vtkRenderWindowInteractor* interactor);
+  // Stages the full detail of the large models watched so far (see above).
+  void stageFullDetail();
+  // Takes the next step in building the buffers of a model whose full detail
+  // waits; false when none waits (or no frame was drawn yet). The caller
+  // draws the frame.
+  bool buildNextFullDetail();
+  // Whether this model's full detail waits for its buffers.
+  bool waitsForFullDetail(vtkActor* model) const;
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
 
 private:
@@ -63,14 +80,23 @@ private:
     CoarseReady ready;
     vtkSmartPointer<vtkPolyDataMapper> coarse;
     vtkSmartPointer<vtkPolyDataMapper> outline;
+    bool fullWaits = false;
+    int fullSteps = 0; // taken so far to build its buffers
   };
   vtkMapper* movingMapper(Model& model);
   void take(Model& model);
   void onFrame(vtkObject* renderer);
+  void onFrameEnd();
+  void onTimer(int timer);
+  void watchTimers(vtkRenderWindowInteractor* interactor);
+  bool shownModelWaits() const;
 
   std::vector<Model> Models;
   vtkRenderWindowInteractor* Interactor = nullptr; // not owned: it outlives the loop
+  vtkRenderer* Renderer = nullptr;                 // not owned: the scene's, which it observes
   int Timer = 0;
+  int BuildTimer = 0;
+  bool ObservesStyle = false;
 };
 }
 

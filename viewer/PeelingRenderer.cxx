@@ -103,6 +103,12 @@ bool PeelingRenderer::translucentBox(std::array<int, 4>& box)
 void PeelingRenderer::DeviceRenderTranslucentPolygonalGeometry(vtkFrameBufferObjectBase* fbo)
 {
   auto* window = vtkOpenGLRenderWindow::SafeDownCast(this->RenderWindow);
+  // A frame that gave way to input is never shown: its peels (and, in the
+  // first frame, their textures) would only keep the input waiting.
+  if (window && window->GetAbortRender())
+  {
+    return;
+  }
   std::array<int, 4> box;
   if (!this->Narrowing || !this->UseDepthPeeling || !window || !this->translucentBox(box))
   {

@@ -270,6 +270,7 @@ Scene buildScene(const Dataset& dataset, const std::string& folder, WindowOpenin
       [sharedLoader, file] { return sharedLoader->coarseReady(file); });
   }
   renderer->AddObserver(vtkCommand::StartEvent, levelOfDetail);
+  renderer->AddObserver(vtkCommand::EndEvent, levelOfDetail);
   scene.levelOfDetail = levelOfDetail;
 
   // The reference layout's start camera is fixed; any other dataset's

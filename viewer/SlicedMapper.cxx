@@ -38,6 +38,7 @@ bool SlicedMapper::drawsOnlyTriangles(vtkRenderer* renderer, vtkActor* actor) co
 
 void SlicedMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor)
 {
+  this->completeUpload();
   vtkOpenGLHelper& triangles = this->Primitives[PrimitiveTris];
   const std::size_t indices = triangles.IBO->IndexCount;
   const std::size_t sliceIndices = static_cast<std::size_t>(this->TrianglesPerSlice) * 3;

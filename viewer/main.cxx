@@ -24,6 +24,10 @@ int main(int argc, char* argv[])
   {
     return 0;
   }
+  // A volume of millions of triangles is its copy or box until the event
+  // loop has built its buffers between input: the first frame does not
+  // build them all at once.
+  scene.levelOfDetail->stageFullDetail();
   // Input that arrives meanwhile is answered between the steps of the start.
   pexora::showFirstFrame(scene);
   scene.interactor->ProcessEvents();

@@ -8,6 +8,7 @@
 // Usage: see --help. Run it under X with a screen larger than the window.
 
 #include "Machine.h"
+#include "ViewerProcess.h"
 #include "ScratchFolders.h"
 #include "ViewerWindow.h"
 #include "WaitsData.h"
@@ -15,9 +16,11 @@
 #include "WaitsReport.h"
 #include "WaitsSession.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <thread>
 
 namespace
 {
@@ -58,6 +61,37 @@ bench::SessionSettings sessionSettings(const bench::WaitsOptions& options,
   return settings;
 }
 
+// A session in a new geometry cache folder that a cold start, ended midway,
+// left as it was.
+bench::MeasuredSession afterKilledCold(
+  const bench::WaitsOptions& options, const bench::DataSet& data, bench::ScratchFolders& folders, int run)
+{
+  const std::string cacheHome = folders.makeFolder("cache");
+  const bench::SessionSettings settings = sessionSettings(options, data, folders, cacheHome);
+  std::cerr << "  " << data.label << ": a cold start ended after " << options.killedColdSeconds << " s"
+            << std::endl;
+  {
+    bench::ViewerProcess ended(settings.viewer, settings.dataDir, settings.environment);
+    std::this_thread::sleep_for(std::chrono::duration<double>(options.killedColdSeconds));
+    ended.stop();
+  }
+  bench::MeasuredSession session;
+  session.data = data;
+  session.warm = true;
+  session.afterKill = true;
+  session.models = models;
+  session.run = run;
+  session.runs = options.repeat;
+  session.cacheEntries = bench::countFiles(cacheHome + "/pexora", ".mesh");
+  std::cerr << "  " << data.label << ", after the ended cold start, run " << run << " of " << options.repeat
+            << "..." << std::endl;
+  session.result = bench::runSession(settings);
+  std::cerr << bench::sessionSummary(session) << std::endl;
+  std::error_code ignored;
+  fs::remove_all(cacheHome, ignored);
+  return session;
+}
+
 // Cold and warm sessions on one data set, in one geometry cache folder: the
 // cold session starts it empty and fills it for the warm one.
 void measure(const bench::WaitsOptions& options, const bench::DataSet& data,
@@ -95,6 +129,10 @@ void measure(const bench::WaitsOptions& options, const bench::DataSet& data,
     }
     std::error_code ignored;
     fs::remove_all(cacheHome, ignored);
+    if (options.killedColdSeconds > 0)
+    {
+      sessions.push_back(afterKilledCold(options, data, folders, run));
+    }
   }
 }
 }

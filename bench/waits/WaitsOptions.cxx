@@ -54,6 +54,10 @@ std::optional<int> parseWaitsOptions(int argc, char* argv[], WaitsOptions& optio
   bool noWarmUp = false;
   app.add_flag("--no-warm-up", noWarmUp,
     "no unmeasured first session to fill Mesa's shader cache");
+  app.add_option("--killed-cold", options.killedColdSeconds,
+       "also a session after a cold start ended (SIGTERM to its process group) this many "
+       "seconds after its spawn")
+    ->check(CLI::Range(0.1, 3600.0));
   app.add_option("--log", options.log,
     "also write every input and its waits to this file, tab-separated");
   if (const std::optional<int> status = parseCommandLine(app, argc, argv))

@@ -23,6 +23,9 @@ struct WaitsOptions
   int timeoutSeconds = 900;
   bool warmUp = true;
   std::string log; // empty: no log of every input
+  // Above 0: also a session after a cold start ended this many seconds after
+  // its spawn (its geometry cache as the ended start left it).
+  double killedColdSeconds = 0;
 };
 
 // The options, or the exit status when the program ends here (--help: 0,

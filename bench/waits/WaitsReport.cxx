@@ -158,7 +158,7 @@ std::vector<Wait> allAfterFirstFrame(const SessionResult& result)
 
 std::string startName(const MeasuredSession& session)
 {
-  const std::string start = session.warm ? "warm" : "cold";
+  const std::string start = session.afterKill ? "killed" : session.warm ? "warm" : "cold";
   return session.runs > 1 ? start + " " + std::to_string(session.run) : start;
 }
 
@@ -273,6 +273,7 @@ void printWaitsReport(
       << "          a space press until its \"Stats:<n>\" line, a drag (from the press) or a\n"
       << "          key until the first changed frame of the window\n"
       << "Caches:   cold: an empty geometry cache; warm: the one the cold session filled;\n"
+      << "          killed: the one a cold start left when it was ended midway;\n"
       << "          Mesa's shader cache "
       << (context.shadersWarmed ? "filled by an unmeasured session first" : "as the sessions left it")
       << "\n";

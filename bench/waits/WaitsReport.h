@@ -15,6 +15,7 @@ struct MeasuredSession
 {
   DataSet data;
   bool warm = false;
+  bool afterKill = false; // after a cold start that was ended midway
   int cacheEntries = 0; // geometry cache entries the session started with
   int models = 21;
   int run = 1;  // of `runs` sessions of this kind on this data
