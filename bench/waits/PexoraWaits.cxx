@@ -61,6 +61,27 @@ bench::SessionSettings sessionSettings(const bench::WaitsOptions& options,
   return settings;
 }
 
+// One measured session in `cacheHome`, said on standard error as it starts
+// and ends.
+bench::MeasuredSession measuredSession(const bench::WaitsOptions& options, const bench::DataSet& data,
+  const bench::SessionSettings& settings, const std::string& cacheHome, int run, bool warm, bool afterKill)
+{
+  const std::string kind = afterKill ? "after the ended cold start" : warm ? "warm" : "cold";
+  bench::MeasuredSession session;
+  session.data = data;
+  session.warm = warm;
+  session.afterKill = afterKill;
+  session.models = models;
+  session.run = run;
+  session.runs = options.repeat;
+  session.cacheEntries = bench::countFiles(cacheHome + "/pexora", ".mesh");
+  std::cerr << "  " << data.label << ", " << kind << ", run " << run << " of " << options.repeat << "..."
+            << std::endl;
+  session.result = bench::runSession(settings);
+  std::cerr << bench::sessionSummary(session) << std::endl;
+  return session;
+}
+
 // A session in a new geometry cache folder that a cold start, ended midway,
 // left as it was.
 bench::MeasuredSession afterKilledCold(
@@ -75,18 +96,7 @@ bench::MeasuredSession afterKilledCold(
     std::this_thread::sleep_for(std::chrono::duration<double>(options.killedColdSeconds));
     ended.stop();
   }
-  bench::MeasuredSession session;
-  session.data = data;
-  session.warm = true;
-  session.afterKill = true;
-  session.models = models;
-  session.run = run;
-  session.runs = options.repeat;
-  session.cacheEntries = bench::countFiles(cacheHome + "/pexora", ".mesh");
-  std::cerr << "  " << data.label << ", after the ended cold start, run " << run << " of " << options.repeat
-            << "..." << std::endl;
-  session.result = bench::runSession(settings);
-  std::cerr << bench::sessionSummary(session) << std::endl;
+  const bench::MeasuredSession session = measuredSession(options, data, settings, cacheHome, run, true, true);
   std::error_code ignored;
   fs::remove_all(cacheHome, ignored);
   return session;
@@ -114,18 +124,7 @@ void measure(const bench::WaitsOptions& options, const bench::DataSet& data,
         }
         continue;
       }
-      bench::MeasuredSession session;
-      session.data = data;
-      session.warm = warm;
-      session.models = models;
-      session.run = run;
-      session.runs = options.repeat;
-      session.cacheEntries = bench::countFiles(cacheHome + "/pexora", ".mesh");
-      std::cerr << "  " << data.label << ", " << (warm ? "warm" : "cold") << ", run " << run
-                << " of " << options.repeat << "..." << std::endl;
-      session.result = bench::runSession(settings);
-      std::cerr << bench::sessionSummary(session) << std::endl;
-      sessions.push_back(session);
+      sessions.push_back(measuredSession(options, data, settings, cacheHome, run, warm, false));
     }
     std::error_code ignored;
     fs::remove_all(cacheHome, ignored);
