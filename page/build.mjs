@@ -2,7 +2,7 @@
 // the page's own modules, as one classic minified script that the HTML writer
 // embeds in a <script> element. Usage: node build.mjs [OUTPUT] (default
 // dist/pexora-page.js). The same lock file gives the same bytes.
-import { build } from 'esbuild';
+import { build, transform } from 'esbuild';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { dirname, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -17,6 +17,18 @@ if (threeLicence.includes('*/')) {
   process.exit(1);
 }
 
+// The style sheet reaches the script as a string, minified as esbuild
+// minifies CSS: the page carries no more of it than the browser needs.
+const minifiedCss = {
+  name: 'minified-css',
+  setup(bundler) {
+    bundler.onLoad({ filter: /\.css$/ }, async ({ path }) => {
+      const { code } = await transform(readFileSync(path, 'utf8'), { loader: 'css', minify: true, charset: 'utf8' });
+      return { contents: code.trim(), loader: 'text' };
+    });
+  },
+};
+
 const result = await build({
   entryPoints: [resolve(here, 'src/main.js')],
   bundle: true,
@@ -28,6 +40,7 @@ const result = await build({
   legalComments: 'eof',
   footer: { js: `/*! three.js (https://threejs.org), bundled in this page:\n\n${threeLicence}\n*/` },
   charset: 'utf8',
+  plugins: [minifiedCss],
   write: false,
   logLevel: 'warning',
 });

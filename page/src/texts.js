@@ -12,7 +12,6 @@ const creditAt = [90, 50];
 // The credit's widest line and its line spacing in the viewer's window.
 const creditWidth = 381;
 const creditLineStep = 18;
-const hintAt = [0.012, 0.012];
 // From the pointer's tip to the name: right of the tip and above it; near
 // the right or top edge, on the other side.
 const nameOffset = [12, 4];
@@ -38,9 +37,9 @@ export class Texts {
     this.doc = doc;
     this.overlay = overlay;
 
+    // The hint, the missing files and the simplified models are placed by
+    // the style sheet, at the window's left edge.
     this.hint = textElement(doc, 'pexora-hint', 'h: help');
-    this.hint.style.left = `${100 * hintAt[0]}%`;
-    this.hint.style.top = `${100 * hintAt[1]}%`;
 
     this.credit = textElement(doc, 'pexora-credit', scene.credit || '');
     this.credit.style.left = percent(creditAt[0]);
@@ -65,15 +64,12 @@ export class Texts {
     this.missing = textElement(doc, 'pexora-missing', missingLine(scene.missing || []));
     // The reasons, one a line, where the pointer rests on the line.
     this.missing.title = (scene.missing || []).map((m) => m.reason || m.file).join('\n');
-    this.missing.style.left = `${100 * hintAt[0]}%`;
-    this.missing.style.top = '28px';
     this.missing.hidden = !(scene.missing || []).length;
 
     // Only a page whose models had more triangles than its budget says so:
     // one line, whole where the pointer rests on it.
     this.simplified = textElement(doc, 'pexora-simplified', scene.simplified || '');
     this.simplified.title = scene.simplified || '';
-    this.simplified.style.left = this.missing.style.left;
     this.simplified.hidden = !scene.simplified;
 
     this.name = textElement(doc, 'pexora-name', '');
