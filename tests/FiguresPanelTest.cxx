@@ -201,7 +201,10 @@ TEST(FiguresPanel, WarmStartShowsTheKeptFiguresAtOnce)
   SmallViewer small;
   pexora::test::OffscreenViewer& viewer = small.viewer;
   // Figures no computation gives, so that only the entry can show them.
-  pexora::measure::DatasetFigures kept = measured(viewer.scene);
+  // Measured once here: the entry holds these figures but for a dice no
+  // dataset has, and the panel must come to the measured one.
+  const pexora::measure::DatasetFigures figures = measured(viewer.scene);
+  pexora::measure::DatasetFigures kept = figures;
   kept.comparison.dice = 0.1234;
   ASSERT_TRUE(pexora::FiguresEntry(pexora::modelPaths()).write(kept));
 
@@ -308,7 +311,10 @@ TEST_P(DamagedEntry, IsComputedAnewAndWrittenAgain)
   SmallViewer small;
   pexora::test::OffscreenViewer& viewer = small.viewer;
   const pexora::FiguresEntry entry(pexora::modelPaths());
-  pexora::measure::DatasetFigures kept = measured(viewer.scene);
+  // Measured once here: the entry holds these figures but for a dice no
+  // dataset has, and the panel must come to the measured one.
+  const pexora::measure::DatasetFigures figures = measured(viewer.scene);
+  pexora::measure::DatasetFigures kept = figures;
   kept.comparison.dice = 0.1234;
   ASSERT_TRUE(entry.write(kept));
   std::string text;
@@ -323,7 +329,7 @@ TEST_P(DamagedEntry, IsComputedAnewAndWrittenAgain)
   ASSERT_TRUE(waitForFigures(viewer));
   const std::string shown = panelText(viewer);
   EXPECT_FALSE(contains(shown, diceLine(0.1234))) << shown;
-  EXPECT_TRUE(contains(shown, diceLine(measured(viewer.scene).comparison.dice))) << shown;
+  EXPECT_TRUE(contains(shown, diceLine(figures.comparison.dice))) << shown;
 
   pexora::measure::DatasetFigures again;
   EXPECT_TRUE(entry.read(again, { "C1", "C2", "C3", "C4", "D1", "D2", "D3", "D4", "E1", "E2", "E3",

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -116,6 +117,65 @@ double differingShare(const std::vector<unsigned char>& decoded, const Frame& re
     }
   }
   return static_cast<double>(differing) / (static_cast<double>(size) * size);
+}
+
+// The dark grey pixels of the "h: help" corner (the top left 100 by 30
+// pixels of an 800-pixel frame, where the start camera shows no model):
+// decoded rows top first, rendered rows bottom first.
+int hintPixels(const std::vector<unsigned char>& decoded, int size)
+{
+  int dark = 0;
+  for (int row = 0; row < 30; ++row)
+  {
+    for (int x = 0; x < 100; ++x)
+    {
+      const unsigned char* d = &decoded[(static_cast<std::size_t>(row) * size + x) * 3];
+      dark += std::max({ d[0], d[1], d[2] }) < 160 ? 1 : 0;
+    }
+  }
+  return dark;
+}
+
+int hintPixels(const Frame& rendered)
+{
+  int dark = 0;
+  for (int row = 0; row < 30; ++row)
+  {
+    for (int x = 0; x < 100; ++x)
+    {
+      const pexora::test::Rgb p = rendered.pixel(x, rendered.height() - 1 - row);
+      dark += std::max({ p.r, p.g, p.b }) < 160.0 / 255 ? 1 : 0;
+    }
+  }
+  return dark;
+}
+
+// No key works in a movie: its frames leave out "h: help", which the
+// window shows again afterwards.
+TEST(TurntableMovie, FramesLeaveOutTheHelpHint)
+{
+  const std::string ffmpeg = pexora::findOnPath("ffmpeg");
+  ASSERT_FALSE(ffmpeg.empty()) << "the test needs Debian's ffmpeg";
+  pexora::test::ScratchHome home;
+  const fs::path movie = home.path() / "hint.mp4";
+  SmallDataset dataset;
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
+  scene.window->SetOffScreenRendering(1);
+  pexora::showFirstFrame(scene);
+  ASSERT_GT(hintPixels(Frame(scene.window)), 50) << "the window shows its hint";
+
+  pexora::MovieSettings settings;
+  settings.seconds = 0.25;
+  settings.framesPerSecond = 4;
+  settings.size = 800;
+  const pexora::MovieOutcome outcome = pexora::recordTurntable(scene, settings, ffmpeg, movie, false);
+  ASSERT_TRUE(outcome.saved) << outcome.problem << " " << outcome.messages;
+  const std::vector<std::vector<unsigned char>> frames = decodedFrames(movie, settings.size);
+  ASSERT_EQ(frames.size(), 1u);
+  EXPECT_EQ(hintPixels(frames[0], settings.size), 0);
+
+  scene.window->Render();
+  EXPECT_GT(hintPixels(Frame(scene.window)), 50) << "the window shows its hint again";
 }
 
 // Each frame of a four-frame loop, decoded from the movie, against the scene

@@ -7,6 +7,7 @@
 #include <vtkImageData.h>
 #include <vtkImageResize.h>
 #include <vtkNew.h>
+#include <vtkTextActor.h>
 #include <vtkTransform.h>
 #include <vtkWindowToImageFilter.h>
 
@@ -194,7 +195,12 @@ MovieOutcome recordTurntable(Scene& scene, const MovieSettings& settings, const 
   }
 
   showDisplayMode(scene, settings.mode);
+  // No key works in a movie: its frames leave out the viewer's "h: help".
+  vtkTextActor* hint = scene.desk->help.hint();
+  const int hintShown = hint->GetVisibility();
+  hint->VisibilityOff();
   feedFrames(scene, settings.size, frames, encoder, progress);
+  hint->SetVisibility(hintShown);
 
   // A signal may also come while ffmpeg finishes.
   bool encoded = !caughtSignal && encoder.finish(outcome.problem, outcome.messages);
