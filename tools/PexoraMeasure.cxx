@@ -182,7 +182,7 @@ int main(int argc, char* argv[])
   std::string datasetFileFolder;
   app.add_option("FOLDER", arguments,
     "folders that hold vrmlData/ or pexora.toml, or dataset files (default: the current folder); "
-    "with --merge, the tables to merge");
+    "with --merge or --summary, the tables to merge or summarise");
   app.add_option("-j,--jobs", settings.jobs,
        "datasets measured side by side, on as many cores (default: SLURM_CPUS_PER_TASK when set, "
        "otherwise the number of cores)")
