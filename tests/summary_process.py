@@ -1,7 +1,7 @@
 """Runs PexoraMeasure --summary as a lab would: the two generated groups
 measured, summarised, and every statistic checked against one computed here
-from the per-animal table (Python's statistics module and a t quantile of
-this file's own); each bad input's line and exit status on small tables.
+from the per-animal table (Python's statistics module and the tests' own t
+quantile, student_t.py); each bad input's line and exit status on small tables.
 
 Usage: summary_process.py CASE PEXORA_MEASURE GROUPS
 GROUPS holds the animals PexoraRefData --groups writes (sham-1 ... sham-4,
@@ -17,6 +17,7 @@ import sys
 import tempfile
 
 from process_support import check
+from student_t import PRINTED_T, t_quantile_975
 
 HEADER = ["group", "subject", "figure", "statistic", "value", "unit"]
 GROUP_STATISTICS = ["n", "mean", "sd", "sem"]
@@ -28,54 +29,6 @@ def run(arguments, cwd):
         env = dict(os.environ, XDG_CACHE_HOME=cache)
         env.pop("DISPLAY", None)
         return subprocess.run(arguments, cwd=cwd, capture_output=True, text=True, env=env, timeout=600)
-
-
-# Student's t, computed here: the regularized incomplete beta function by its
-# continued fraction (modified Lentz), the two-sided quantile by bisection.
-def incomplete_beta(a, b, x):
-    if x <= 0 or x >= 1:
-        return 0.0 if x <= 0 else 1.0
-    if x > (a + 1) / (a + b + 2):
-        return 1 - incomplete_beta(b, a, 1 - x)
-    front = math.exp(math.lgamma(a + b) - math.lgamma(a) - math.lgamma(b) + a * math.log(x) + b * math.log(1 - x)) / a
-    tiny = 1e-300
-    f, c, d = 1.0, 1.0, 0.0
-    for i in range(400):
-        m = i // 2
-        if i == 0:
-            numerator = 1.0
-        elif i % 2 == 0:
-            numerator = m * (b - m) * x / ((a + 2 * m - 1) * (a + 2 * m))
-        else:
-            numerator = -(a + m) * (a + b + m) * x / ((a + 2 * m) * (a + 2 * m + 1))
-        d = 1 + numerator * d
-        d = 1 / (d if abs(d) > tiny else tiny)
-        c = 1 + numerator / c
-        c = c if abs(c) > tiny else tiny
-        f *= c * d
-        if abs(1 - c * d) < 1e-16:
-            break
-    return front * (f - 1)
-
-
-def t_upper_tail(t, df):
-    return 0.5 * incomplete_beta(df / 2, 0.5, df / (df + t * t))
-
-
-def t_quantile_975(df):
-    low, high = 0.0, 1000.0
-    for _ in range(200):
-        middle = (low + high) / 2
-        if t_upper_tail(middle, df) > 0.025:
-            low = middle
-        else:
-            high = middle
-    return (low + high) / 2
-
-
-# From a printed table of Student's t, two-sided 95%.
-PRINTED_T = {1: 12.706204736174707, 3: 3.182446305284263, 5: 2.570581835636314, 6: 2.446911851144969,
-             8: 2.306004135204166, 30: 2.042272456301238}
 
 
 def expected_summary(table_text):
@@ -244,6 +197,8 @@ BAD_INPUTS = {
                  ["Cannot summarise t.csv: row 12 has the value 'inf'"], []),
     "short_row": ({"t.csv": GOOD.replace("a2,deprived,volume,12,", "a2,deprived,12,")}, [], 2,
                   ["Cannot summarise t.csv: row 8 is not a row of five fields"], []),
+    "figure_twice": ({"t.csv": GOOD + "b2,deprived,volume,9,um3\n"}, [], 2,
+                     ["Cannot summarise t.csv: row 18 repeats deprived volume of dataset b2"], []),
     "missing_table": ({"t.csv": GOOD}, ["t.csv", "gone.csv"], 2, ["Cannot summarise gone.csv: it cannot be read"], []),
     "dataset_twice": ({"t.csv": GOOD, "u.csv": table(("a2", "sham", 1, 1))}, ["t.csv", "u.csv"], 2,
                       ["Cannot summarise u.csv: dataset a2 is in an earlier table too"], []),

@@ -107,8 +107,8 @@ written; 1 when it was written but a dataset was left out for want of a
 group, NA values were left out of n, or a group has one animal only (sd, sem
 and intervals NA; one line each on standard error); 2 when nothing can be
 summarised: a table that cannot be read, has another header, a row of other
-than five fields or a value that is neither a number nor NA, or fewer than
-two groups (-o writes no file).)";
+than five fields, a value that is neither a number nor NA or a dataset's
+figure twice, or fewer than two groups (-o writes no file).)";
 
 // Reads and measures one dataset on `cores` cores; rows go to `table`.
 // Returns the exit status the dataset gives.

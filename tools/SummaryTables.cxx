@@ -3,9 +3,11 @@
 #include "FiguresTable.h"
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace pexora
 {
@@ -31,6 +33,8 @@ struct Reading
   std::vector<std::string> groupOf;
   std::unordered_map<std::string, std::size_t> datasetIndex;
   std::unordered_map<std::string, std::size_t> figureIndex;
+  // Each dataset's figures seen, so that none counts twice.
+  std::unordered_set<std::uint64_t> seen;
 
   std::size_t dataset(const std::string& name, const std::string& table)
   {
@@ -82,7 +86,7 @@ bool readTable(const std::string& table, Reading& reading, std::string& why)
     return false;
   }
   at = header.size() + 1;
-  std::size_t firstOwn = reading.datasets.size();
+  const std::size_t firstOwn = reading.datasets.size();
   for (std::size_t row = 2; at < text.size(); ++row)
   {
     if (!measure::readTableRecord(text, at, fields) || fields.size() != 5)
@@ -112,7 +116,14 @@ bool readTable(const std::string& table, Reading& reading, std::string& why)
         "', which is neither a number nor NA";
       return false;
     }
-    reading.values.push_back({ dataset, reading.figure(fields), value });
+    const std::size_t figure = reading.figure(fields);
+    if (!reading.seen.insert(static_cast<std::uint64_t>(dataset) << 32 | figure).second)
+    {
+      why = "Cannot summarise " + table + ": row " + std::to_string(row) + " repeats " + fields[1] + " " +
+        fields[2] + " of dataset " + fields[0];
+      return false;
+    }
+    reading.values.push_back({ dataset, figure, value });
   }
   return true;
 }
@@ -121,7 +132,7 @@ bool readTable(const std::string& table, Reading& reading, std::string& why)
 bool readSummaryTables(const std::vector<std::string>& tables, SummaryInput& input, std::string& why)
 {
   input = SummaryInput();
-  Reading reading{ input, {}, {}, {}, {}, {}, {} };
+  Reading reading{ input, {}, {}, {}, {}, {}, {}, {} };
   for (const std::string& table : tables)
   {
     if (!readTable(table, reading, why))

@@ -33,9 +33,9 @@ struct SummaryInput
 };
 
 // Reads the tables into `input`. A table that cannot be read, whose first
-// line is not PexoraMeasure's header, with a row of other than five fields or
-// a value that is neither a number nor NA, or with a dataset an earlier table
-// holds too, is refused: false, and `why` is one line naming the file.
+// line is not PexoraMeasure's header, with a row of other than five fields, a
+// value that is neither a number nor NA or a dataset's figure a second time,
+// or with a dataset an earlier table holds too, is refused: false, and `why` is one line naming the file.
 bool readSummaryTables(const std::vector<std::string>& tables, SummaryInput& input, std::string& why);
 }
 
