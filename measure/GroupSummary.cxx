@@ -64,8 +64,15 @@ MeanDifference welchDifference(const SampleStatistics& a, const SampleStatistics
     result.low = result.high = result.difference;
     return result;
   }
-  result.degreesOfFreedom =
+  const double degreesOfFreedom =
     (va + vb) * (va + vb) / (va * va / static_cast<double>(a.n - 1) + vb * vb / static_cast<double>(b.n - 1));
+  // Values near the largest double overflow their squares: no interval
+  // rather than a quantile of a distribution that does not exist.
+  if (!std::isfinite(degreesOfFreedom) || !std::isfinite(result.difference))
+  {
+    return result;
+  }
+  result.degreesOfFreedom = degreesOfFreedom;
   const boost::math::students_t distribution(result.degreesOfFreedom);
   const double t = boost::math::quantile(boost::math::complement(distribution, (1 - confidence) / 2));
   result.low = result.difference - t * se;

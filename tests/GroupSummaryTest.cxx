@@ -97,6 +97,8 @@ const WelchCase welchCases[] = {
   // One animal has no deviation: the difference, no interval.
   { "one_animal", { 4 }, { 1, 2, 3 }, -2, na, na, na },
   { "empty_group", {}, { 1, 2, 3 }, na, na, na, na },
+  // Squares beyond the largest double: no interval, and no failure.
+  { "overflowing", { -1e300, 1e300 }, { 0, 1e300 }, 5e299, na, na, na },
 };
 
 class WelchDifferenceTest : public testing::TestWithParam<WelchCase>
