@@ -194,6 +194,21 @@ std::string tableValue(double value)
   return std::string(text, written.ptr);
 }
 
+std::string tableField(const std::string& text)
+{
+  return csvField(text);
+}
+
+bool readTableRecord(const std::string& text, std::size_t& at, std::vector<std::string>& fields)
+{
+  return readRecord(text, at, fields);
+}
+
+bool readTableValue(const std::string& text, double& value)
+{
+  return parseValue(text, value);
+}
+
 void writeLabelRows(std::ostream& out, const std::string& dataset, const std::vector<TableLabel>& labels)
 {
   for (const TableLabel& label : labels)

@@ -44,6 +44,14 @@ bool readFiguresTable(const std::string& text, DatasetFigures& figures, std::str
 
 // A value as the table writes it: NA for NaN or infinity.
 std::string tableValue(double value);
+
+// The table's pieces, for the programs that read tables: a field quoted by
+// CSV's rules when it must be; one record's fields from `at`, moving `at`
+// past its line end (false when a quote is left open); a value as written
+// (NA gives NaN), false when it is neither a number nor NA.
+std::string tableField(const std::string& text);
+bool readTableRecord(const std::string& text, std::size_t& at, std::vector<std::string>& fields);
+bool readTableValue(const std::string& text, double& value);
 }
 
 #endif

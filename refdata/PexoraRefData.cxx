@@ -1,15 +1,16 @@
 // Writes the viewer's reference data: the 19 barrels of a synthetic barrel
 // field and two density volumes over it, as VRML 2.0 files in world
 // coordinates (micrometres); and, when asked, a mouse-like field in a lab's
-// mix of mesh formats with its dataset file.
+// mix of mesh formats with its dataset file; or two groups of animals.
 //
-//   PexoraRefData [<folder>] [--mouse-field FOLDER] [--volume-triangles N] [--variant K]
+//   PexoraRefData [<folder>] [--mouse-field FOLDER] [--groups FOLDER] [--volume-triangles N] [--variant K]
 
+#include "AnimalGroups.h"
 #include "BarrelField.h"
 #include "DensityVolumes.h"
+#include "FieldFiles.h"
 #include "MouseFieldFiles.h"
 #include "SurfaceChecks.h"
-#include "VrmlExport.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,14 +23,17 @@ namespace
 {
 using namespace pexora;
 
-constexpr double barrelColour[3] = { 1.0, 0.7, 0.7 };
 constexpr long fewestTriangles = 10000;
 
 constexpr const char* description = R"(Writes the synthetic reference data: 19 barrels and a control and a
 deprived volume over them, as the VRML files the viewer reads from FOLDER.
 With --mouse-field, writes a mouse-like field too (or only that): 33 barrels,
 the two volumes and the field's outline in millimetres, as OBJ, STL and PLY
-files with a pexora.toml that names them.
+files with a pexora.toml that names them. With --groups, writes two groups
+of four animals (or only those), each a folder with the reference layout's
+files and a pexora.toml giving its animal and group: sham-1 ... sham-4 and
+trimmed-1 ... trimmed-4, the same four variants in both groups, the trimmed
+animals' deprived volume narrowed to 0.8 in x and y (0.64 of its volume).
 
 Exit status: 0 when everything was written; 1 when a file could not be
 written or the data came out wrong (the reason on standard error); 2 for
@@ -43,49 +47,10 @@ struct Options
 {
   std::string folder;
   std::string mouseFolder;
+  std::string groupsFolder;
   long volumeTriangles = defaultVolumeTriangles;
   unsigned long variant = 0;
 };
-
-bool writeBarrels(const std::vector<Barrel>& field, const std::filesystem::path& folder)
-{
-  for (const Barrel& barrel : field)
-  {
-    const std::filesystem::path file(barrel.file);
-    if (!isClosed(barrel.surface, file.stem().string()) ||
-      !writeVrmlFile(barrel.surface, barrelColour, (folder / file).string()))
-    {
-      return false;
-    }
-  }
-  return true;
-}
-
-bool writeVolumes(const std::vector<DensityVolume>& volumes, const std::filesystem::path& folder)
-{
-  for (const DensityVolume& volume : volumes)
-  {
-    if (!isClosed(volume.surface, volume.fileName) ||
-      !writeVrmlFile(volume.surface, volume.colour, (folder / volume.fileName).string()))
-    {
-      return false;
-    }
-    std::cout << volume.fileName << ": " << volume.surface->GetNumberOfPolys() << " triangles\n";
-  }
-  return true;
-}
-
-bool createFolder(const std::filesystem::path& folder)
-{
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error)
-  {
-    std::cerr << "PexoraRefData: cannot create " << folder << ": " << error.message() << "\n";
-    return false;
-  }
-  return true;
-}
 
 bool writeReferenceData(const Options& options)
 {
@@ -113,6 +78,9 @@ int main(int argc, char* argv[])
   app.add_option("--mouse-field", options.mouseFolder,
        "write the mouse-like field and its pexora.toml into FOLDER")
     ->type_name("FOLDER");
+  app.add_option("--groups", options.groupsFolder,
+       "write two groups of four animals, each with its pexora.toml, into FOLDER")
+    ->type_name("FOLDER");
   app.add_option("--volume-triangles", options.volumeTriangles,
        "about how many triangles each density volume has (at least " + std::to_string(fewestTriangles) +
          ", default " + std::to_string(defaultVolumeTriangles) + ")")
@@ -126,9 +94,9 @@ int main(int argc, char* argv[])
   try
   {
     app.parse(argc, argv);
-    if (options.folder.empty() && options.mouseFolder.empty())
+    if (options.folder.empty() && options.mouseFolder.empty() && options.groupsFolder.empty())
     {
-      throw CLI::RequiredError("FOLDER or --mouse-field");
+      throw CLI::RequiredError("FOLDER, --mouse-field or --groups");
     }
   }
   catch (const CLI::ParseError& error)
@@ -143,6 +111,10 @@ int main(int argc, char* argv[])
   if (!options.mouseFolder.empty() &&
     (!createFolder(options.mouseFolder) ||
       !writeMouseField(options.mouseFolder, options.volumeTriangles, options.variant)))
+  {
+    return 1;
+  }
+  if (!options.groupsFolder.empty() && !writeAnimalGroups(options.groupsFolder, options.volumeTriangles))
   {
     return 1;
   }

@@ -5,7 +5,7 @@ PEXORA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 PEXORA_PACKAGES=(
   cmake g++ make pkg-config
   libvtk9-dev libx11-dev zlib1g-dev
-  libgtest-dev libcli11-dev libtoml11-dev
+  libgtest-dev libcli11-dev libtoml11-dev libboost-dev
   libxtst-dev libxdamage-dev
   xvfb xauth xdotool imagemagick x11-utils
   python3 procps

@@ -11,6 +11,7 @@
 #include "DatasetModels.h"
 #include "FiguresTable.h"
 #include "ModelLoader.h"
+#include "SummaryCommand.h"
 #include "TableMerge.h"
 #include "TableTarget.h"
 
@@ -84,12 +85,30 @@ folders under ROOT, one a line (each job measures its line with -o), and
 --merge joins the jobs' tables into one, the same bytes as one run over all
 the folders.
 
+Groups: --summary TABLE... reads tables this program wrote (one run's or
+merged) and writes the figures of the groups that the datasets' files give
+(their dataset,group rows), one statistic per row:
+
+  group,subject,figure,statistic,value,unit
+
+n, mean, sd (sample standard deviation) and sem of each group's values
+(NA values left out of n), and for each pair of groups A and B, in the order
+they first appear, group "B minus A": difference (mean of B minus mean of A)
+and Welch's 95% interval, ci95_low and ci95_high. A dataset in no group is
+left out.
+
 Exit status: 0 when every file of every dataset was read; 1 when some model
 could not be read (its rows NA, the reasons on standard error); 2 for wrong
 options, an output file that cannot be written, or a refused merge; 3 when a
 FOLDER does not exist or holds no vrmlData/, or its dataset file cannot be
 read (no rows for it; -o writes no file when no FOLDER gives rows). When
-more than one applies, the highest.)";
+more than one applies, the highest. With --summary: 0 when the summary was
+written; 1 when it was written but a dataset was left out for want of a
+group, NA values were left out of n, or a group has one animal only (sd, sem
+and intervals NA; one line each on standard error); 2 when nothing can be
+summarised: a table that cannot be read, has another header, a row of other
+than five fields, a value that is neither a number nor NA or a dataset's
+figure twice, or fewer than two groups (-o writes no file).)";
 
 // Reads and measures one dataset on `cores` cores; rows go to `table`.
 // Returns the exit status the dataset gives.
@@ -158,11 +177,12 @@ int main(int argc, char* argv[])
   std::string output;
   std::string listRoot;
   bool merge = false;
+  bool summary = false;
   bool noHeader = false;
   std::string datasetFileFolder;
   app.add_option("FOLDER", arguments,
     "folders that hold vrmlData/ or pexora.toml, or dataset files (default: the current folder); "
-    "with --merge, the tables to merge");
+    "with --merge or --summary, the tables to merge or summarise");
   app.add_option("-j,--jobs", settings.jobs,
        "datasets measured side by side, on as many cores (default: SLURM_CPUS_PER_TASK when set, "
        "otherwise the number of cores)")
@@ -176,6 +196,9 @@ int main(int argc, char* argv[])
   app.add_flag("--merge", merge,
     "write one table from the given tables (one per dataset, from separate runs), in their order; "
     "refuses a table without this program's header and a dataset in two tables");
+  app.add_flag("--summary", summary,
+    "write the statistics of the groups' figures from the given tables (each group's n, mean, sd and sem, "
+    "and each pair's difference with Welch's 95% interval)");
   app.add_flag("--no-cache", settings.noCache, "neither read nor write the geometry cache");
   app.add_option("--write-dataset-file", datasetFileFolder,
        "write FOLDER/pexora.toml, a commented dataset file naming the reference layout's models, to edit "
@@ -198,6 +221,11 @@ int main(int argc, char* argv[])
     {
       throw CLI::ValidationError("--merge", "needs the tables to merge");
     }
+    if (summary && (merge || !listRoot.empty() || !datasetFileFolder.empty() || arguments.empty()))
+    {
+      throw CLI::ValidationError("--summary", "needs the tables to summarise, and no --merge, --list or "
+                                              "--write-dataset-file");
+    }
   }
   catch (const CLI::ParseError& error)
   {
@@ -219,6 +247,15 @@ int main(int argc, char* argv[])
   if (!listRoot.empty())
   {
     status = listDatasets(listRoot, target.out());
+  }
+  else if (summary)
+  {
+    status = summariseTables(arguments, target.out());
+    // Nothing to summarise: no file (the temporary goes with the target).
+    if (status == 2)
+    {
+      return status;
+    }
   }
   else if (merge)
   {
