@@ -99,7 +99,8 @@ def check_against(summary_text, table_text):
     for group, subject, figure, statistic, value, unit in rows:
         key = (group, subject, figure, statistic)
         check(key not in seen, f"{key} twice")
-        check(unit == units.get((subject, figure)), f"{key}: unit {unit!r}, the table's {units.get((subject, figure))!r}")
+        wanted = "count" if statistic == "n" else units.get((subject, figure))
+        check(unit == wanted, f"{key}: unit {unit!r}, not {wanted!r}")
         seen[key] = value_of(value)
     check(set(seen) == set(expected), f"missing {sorted(set(expected) - set(seen))[:4]}, "
                                       f"extra {sorted(set(seen) - set(expected))[:4]}")

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <iostream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 namespace pexora
 {
@@ -34,10 +36,12 @@ struct RowWriter
   std::string subjectAndFigure;
   std::string unit;
 
+  // n counts animals, whatever the figure's unit.
   void operator()(const std::string& group, const char* statistic, double value) const
   {
+    const bool count = std::string_view(statistic) == "n";
     this->out << tableField(group) << ',' << this->subjectAndFigure << ',' << statistic << ',' << tableValue(value)
-              << ',' << this->unit << '\n';
+              << ',' << (count ? "count" : this->unit) << '\n';
   }
 };
 
