@@ -277,7 +277,53 @@ def case_options(tool, unused_groups):
               f"{arguments}: status {wrong.returncode}, stderr {wrong.stderr!r}")
 
 
-CASES = {"groups": case_groups, "bad_inputs": case_bad_inputs, "options": case_options}
+
+def barrel_table(*animals):
+    """A table with two barrels a side: (name, group, C1's deprived share, C2's)."""
+    text = "dataset,subject,figure,value,unit\n"
+    for name, group, *shares in animals:
+        text += f"{name},dataset,group,NA,{group}\n"
+        for barrel, x, share in zip(("C1", "C2"), (-300, 300), shares):
+            for figure, value in (("centroid_x", x), ("centroid_y", 0), ("bounds_xmin", x - 100),
+                                  ("bounds_xmax", x + 100), ("bounds_ymin", -100), ("bounds_ymax", 100)):
+                text += f"{name},{barrel},{figure},{value},um\n"
+            for figure in ("control_share", "deprived_share", "inside_control", "inside_deprived"):
+                text += f"{name},{barrel},{figure},{share},%\n"
+    return text
+
+
+MAPS = ["difference", "control-share", "deprived-share", "inside-control", "inside-deprived"]
+
+
+def case_pictures(unused_tool, unused_groups):
+    """PexoraSnapshot --groups: a map of each figure and a chart of each share, one line each, and
+    for one group only one line on standard error, status 2 and no picture."""
+    snapshot = os.environ["PEXORA_SNAPSHOT"]
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "t.csv"), "w") as out:
+            out.write(barrel_table(("a1", "sham", 10, 20), ("a2", "sham", 12, 22), ("b1", "trimmed", 15, 18),
+                                   ("b2", "trimmed", 17, 16)))
+        done = subprocess.run([snapshot, "pictures", "--groups", "t.csv", "--size", "300"], cwd=folder,
+                              capture_output=True, text=True, timeout=300)
+        check(done.returncode == 0, f"status {done.returncode}: {done.stderr!r}")
+        check(done.stderr == "", f"stderr {done.stderr!r}")
+        names = [f"group-map-{m}.png" for m in MAPS] + [f"group-chart-{m}.png" for m in MAPS[1:]]
+        for name in names:
+            check(f"Wrote pictures/{name}: " in done.stdout, f"no line for {name} in {done.stdout!r}")
+            with open(os.path.join(folder, "pictures", name), "rb") as picture:
+                check(picture.read(8) == b"\x89PNG\r\n\x1a\n", f"{name} is not a PNG")
+        check(len(done.stdout.splitlines()) == len(names), f"stdout {done.stdout!r}")
+
+        with open(os.path.join(folder, "one.csv"), "w") as out:
+            out.write(barrel_table(("a1", "sham", 10, 20), ("a2", "sham", 12, 22)))
+        done = subprocess.run([snapshot, "one", "--groups", "one.csv"], cwd=folder, capture_output=True, text=True,
+                              timeout=300)
+        check(done.returncode == 2, f"status {done.returncode}")
+        check(done.stderr == "Cannot draw the groups of one.csv: one group only, sham, nothing to compare\n",
+              f"stderr {done.stderr!r}")
+        check(not os.path.exists(os.path.join(folder, "one")), "a folder was made for nothing")
+
+CASES = {"groups": case_groups, "bad_inputs": case_bad_inputs, "options": case_options, "pictures": case_pictures}
 
 if __name__ == "__main__":
     CASES[sys.argv[1]](*[os.path.abspath(argument) for argument in sys.argv[2:]])

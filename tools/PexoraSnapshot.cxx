@@ -17,6 +17,7 @@
 #include "DisplayCheck.h"
 #include "EventPlayback.h"
 #include "FiguresEntry.h"
+#include "GroupPictures.h"
 #include "MapFigures.h"
 #include "Scene.h"
 #include "SharesChart.h"
@@ -32,6 +33,7 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -117,6 +119,7 @@ int main(int argc, char* argv[])
   int size = 800;
   std::filesystem::path iconTheme;
   std::string datasetPath = ".";
+  std::vector<std::string> groupTables;
   for (int i = 1; i < argc; ++i)
   {
     const std::string argument = argv[i];
@@ -132,6 +135,14 @@ int main(int argc, char* argv[])
     {
       datasetPath = argv[++i];
     }
+    else if (argument == "--groups" && i + 1 < argc)
+    {
+      // Every table up to the next option.
+      while (i + 1 < argc && argv[i + 1][0] != '-')
+      {
+        groupTables.push_back(argv[++i]);
+      }
+    }
     else if (!argument.empty() && argument[0] != '-')
     {
       folder = argument;
@@ -139,7 +150,7 @@ int main(int argc, char* argv[])
     else
     {
       std::cerr << "Usage: PexoraSnapshot [OUTPUT_FOLDER] [--size PIXELS] [--icons THEME_FOLDER]"
-                   " [--dataset FOLDER_OR_FILE]"
+                   " [--dataset FOLDER_OR_FILE] [--groups TABLE.csv...]"
                 << std::endl;
       return 2;
     }
@@ -154,6 +165,11 @@ int main(int argc, char* argv[])
     std::cerr << "PexoraSnapshot: no X server to render on (" << pexora::displayProblem()
               << "); VTK needs one even offscreen: run it under xvfb-run -a" << std::endl;
     return 1;
+  }
+
+  if (!groupTables.empty())
+  {
+    return pexora::writeGroupPictures(groupTables, folder, size);
   }
 
   // Read before any window opens: a dataset file with a fault is its one line.
