@@ -1,6 +1,7 @@
 #include "GroupChart.h"
 
 #include "MapColors.h"
+#include "WindowPicture.h"
 
 #include <vtkAxis.h>
 #include <vtkChartXY.h>
@@ -8,7 +9,6 @@
 #include <vtkContextView.h>
 #include <vtkDoubleArray.h>
 #include <vtkNew.h>
-#include <vtkPNGWriter.h>
 #include <vtkPen.h>
 #include <vtkPlotLine.h>
 #include <vtkPlotPoints.h>
@@ -16,7 +16,6 @@
 #include <vtkRenderer.h>
 #include <vtkStringArray.h>
 #include <vtkTable.h>
-#include <vtkWindowToImageFilter.h>
 
 #include <algorithm>
 #include <array>
@@ -138,14 +137,6 @@ bool writeGroupChart(const std::vector<GroupBarrel>& barrels, const std::string&
   y->SetRange(low < 0 ? low - room : 0, high + room);
 
   view->GetRenderWindow()->Render();
-  vtkNew<vtkWindowToImageFilter> grabber;
-  grabber->SetInput(view->GetRenderWindow());
-  grabber->ReadFrontBufferOff();
-  grabber->Update();
-  vtkNew<vtkPNGWriter> writer;
-  writer->SetInputConnection(grabber->GetOutputPort());
-  writer->SetFileName(path.c_str());
-  writer->Write();
-  return writer->GetErrorCode() == 0;
+  return writeWindowPicture(view->GetRenderWindow(), path);
 }
 }

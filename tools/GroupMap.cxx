@@ -2,19 +2,18 @@
 
 #include "MapColors.h"
 #include "MapFigures.h"
+#include "WindowPicture.h"
 
 #include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkColorTransferFunction.h>
 #include <vtkCoordinate.h>
-#include <vtkPNGWriter.h>
 #include <vtkPolyDataMapper.h>
 #include <vtkProperty.h>
 #include <vtkRegularPolygonSource.h>
 #include <vtkScalarBarActor.h>
 #include <vtkTextActor.h>
 #include <vtkTextProperty.h>
-#include <vtkWindowToImageFilter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -187,14 +186,6 @@ std::array<double, 2> GroupMap::pixelOf(std::size_t barrel)
 bool GroupMap::write(const std::string& path)
 {
   this->Window->Render();
-  vtkNew<vtkWindowToImageFilter> grabber;
-  grabber->SetInput(this->Window);
-  grabber->ReadFrontBufferOff();
-  grabber->Update();
-  vtkNew<vtkPNGWriter> writer;
-  writer->SetInputConnection(grabber->GetOutputPort());
-  writer->SetFileName(path.c_str());
-  writer->Write();
-  return writer->GetErrorCode() == 0;
+  return writeWindowPicture(this->Window, path);
 }
 }

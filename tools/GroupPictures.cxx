@@ -26,12 +26,9 @@ int writeGroupPictures(const std::vector<std::string>& tables, const std::filesy
     std::cerr << why << std::endl;
     return 2;
   }
-  if (input.groups.size() < 2)
+  if (const std::string problem = tooFewGroups(input); !problem.empty())
   {
-    std::cerr << "Cannot draw the groups of " << tables.front() << ": "
-              << (input.groups.empty() ? std::string("no dataset has a group")
-                                       : "one group only, " + input.groups.front() + ", nothing to compare")
-              << std::endl;
+    std::cerr << "Cannot draw the groups of " << tables.front() << ": " << problem << std::endl;
     return 2;
   }
   std::filesystem::create_directories(folder);

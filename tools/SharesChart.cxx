@@ -1,5 +1,7 @@
 #include "SharesChart.h"
 
+#include "WindowPicture.h"
+
 #include <vtkAxis.h>
 #include <vtkChartLegend.h>
 #include <vtkChartXY.h>
@@ -7,7 +9,6 @@
 #include <vtkContextView.h>
 #include <vtkDoubleArray.h>
 #include <vtkNew.h>
-#include <vtkPNGWriter.h>
 #include <vtkPlotBar.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
@@ -15,7 +16,6 @@
 #include <vtkTable.h>
 #include <vtkTextActor.h>
 #include <vtkTextProperty.h>
-#include <vtkWindowToImageFilter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -150,15 +150,7 @@ bool drawChart(const measure::DatasetFigures& figures, const std::vector<std::si
   y->SetRange(0, top > 0 ? std::ceil(top * 1.05 / 5) * 5 : 10);
 
   view->GetRenderWindow()->Render();
-  vtkNew<vtkWindowToImageFilter> grabber;
-  grabber->SetInput(view->GetRenderWindow());
-  grabber->ReadFrontBufferOff();
-  grabber->Update();
-  vtkNew<vtkPNGWriter> writer;
-  writer->SetInputConnection(grabber->GetOutputPort());
-  writer->SetFileName(path.c_str());
-  writer->Write();
-  return writer->GetErrorCode() == 0;
+  return writeWindowPicture(view->GetRenderWindow(), path);
 }
 }
 

@@ -108,12 +108,9 @@ int summariseTables(const std::vector<std::string>& tables, std::ostream& out)
     std::cerr << why << std::endl;
     return 2;
   }
-  if (input.groups.size() < 2)
+  if (const std::string problem = tooFewGroups(input); !problem.empty())
   {
-    std::cerr << "Cannot summarise " << listed(tables) << ": "
-              << (input.groups.empty() ? "no dataset has a group (the group of its dataset file)"
-                                       : "one group only, " + input.groups.front() + ", nothing to compare")
-              << std::endl;
+    std::cerr << "Cannot summarise " << listed(tables) << ": " << problem << std::endl;
     return 2;
   }
   int status = 0;

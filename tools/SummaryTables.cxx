@@ -173,4 +173,17 @@ bool readSummaryTables(const std::vector<std::string>& tables, SummaryInput& inp
   }
   return true;
 }
+
+std::string tooFewGroups(const SummaryInput& input)
+{
+  if (input.groups.empty())
+  {
+    return "no dataset has a group (the group of its dataset file)";
+  }
+  if (input.groups.size() == 1)
+  {
+    return "one group only, " + input.groups.front() + ", nothing to compare";
+  }
+  return {};
+}
 }

@@ -37,6 +37,10 @@ struct SummaryInput
 // value that is neither a number nor NA or a dataset's figure a second time,
 // or with a dataset an earlier table holds too, is refused: false, and `why` is one line naming the file.
 bool readSummaryTables(const std::vector<std::string>& tables, SummaryInput& input, std::string& why);
+
+// Why the tables' groups cannot be compared ("one group only, sham, nothing
+// to compare"), or empty when there are two or more.
+std::string tooFewGroups(const SummaryInput& input);
 }
 
 #endif
