@@ -79,6 +79,23 @@ struct SmallDataset
   fs::path previous = fs::current_path();
 };
 
+// The small dataset's scene, offscreen, for a movie of it written into a
+// scratch home; the test needs Debian's ffmpeg.
+class MovieOfTheScene : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    ASSERT_FALSE(this->ffmpeg.empty()) << "the test needs Debian's ffmpeg";
+    this->scene.window->SetOffScreenRendering(1);
+  }
+
+  const std::string ffmpeg = pexora::findOnPath("ffmpeg");
+  pexora::test::ScratchHome home;
+  SmallDataset dataset;
+  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
+};
+
 // Every frame of a movie as ffmpeg decodes it: RGB, top row first.
 std::vector<std::vector<unsigned char>> decodedFrames(const fs::path& movie, int size)
 {
@@ -152,15 +169,9 @@ int hintPixels(const Frame& rendered)
 
 // No key works in a movie: its frames leave out "h: help", which the
 // window shows again afterwards.
-TEST(TurntableMovie, FramesLeaveOutTheHelpHint)
+TEST_F(MovieOfTheScene, FramesLeaveOutTheHelpHint)
 {
-  const std::string ffmpeg = pexora::findOnPath("ffmpeg");
-  ASSERT_FALSE(ffmpeg.empty()) << "the test needs Debian's ffmpeg";
-  pexora::test::ScratchHome home;
   const fs::path movie = home.path() / "hint.mp4";
-  SmallDataset dataset;
-  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
-  scene.window->SetOffScreenRendering(1);
   pexora::showFirstFrame(scene);
   ASSERT_GT(hintPixels(Frame(scene.window)), 50) << "the window shows its hint";
 
@@ -184,15 +195,9 @@ TEST(TurntableMovie, FramesLeaveOutTheHelpHint)
 // mirror image: the perspective and the texts differ from a mirrored frame.
 // Measured: 0.10% to 0.17% of the pixels past 32 levels against its own
 // side, 20% to 23% against any other.
-TEST(TurntableMovie, EachFrameShowsTheSceneFromItsOwnSide)
+TEST_F(MovieOfTheScene, EachFrameShowsTheSceneFromItsOwnSide)
 {
-  const std::string ffmpeg = pexora::findOnPath("ffmpeg");
-  ASSERT_FALSE(ffmpeg.empty()) << "the test needs Debian's ffmpeg";
-  pexora::test::ScratchHome home;
   const fs::path movie = home.path() / "turn.mp4";
-  SmallDataset dataset;
-  pexora::Scene scene = pexora::buildScene(pexora::builtInDataset(), ".");
-  scene.window->SetOffScreenRendering(1);
   pexora::showDisplayMode(scene, 3);
   pexora::showFirstFrame(scene);
 
