@@ -27,13 +27,17 @@ namespace
 constexpr double traceColour[3] = { 0.15, 0.15, 0.15 };
 constexpr float traceWidth = 1.5F;
 
-// The union of the models' bounds, those without geometry left out.
-vtkBoundingBox fieldBox(const std::vector<vtkActor*>& models)
+// The union of the models' bounds, those without geometry left out. The
+// full mappers' (the actors are not moved): after a moving frame an actor
+// may still hold its decimated copy.
+vtkBoundingBox fieldBox(
+  const std::vector<vtkActor*>& models, const std::vector<DirectBufferMapper*>& full)
 {
   vtkBoundingBox box;
-  for (vtkActor* model : models)
+  for (std::size_t m = 0; m < models.size(); ++m)
   {
-    const double* bounds = model->GetMapper() ? model->GetBounds() : nullptr;
+    vtkMapper* mapper = full[m] ? full[m] : models[m]->GetMapper();
+    const double* bounds = mapper ? mapper->GetBounds() : nullptr;
     if (bounds && vtkMath::AreBoundsInitialized(bounds))
     {
       box.AddBounds(bounds);
@@ -103,7 +107,7 @@ void SectionPlane::step()
 {
   if (!this->State.on)
   {
-    vtkBoundingBox box = fieldBox(this->Models);
+    vtkBoundingBox box = fieldBox(this->Models, this->FullMappers);
     if (!box.IsValid() || !this->Renderer)
     {
       return;
