@@ -29,9 +29,10 @@ class DirectBufferMapper;
 //
 // Whatever mapper a model is drawn with (its full one, its decimated copy's
 // or its box while moving: see LevelOfDetail) is given the plane as the frame
-// starts; the cut models show their inside in a darker shade of their
-// colour (a back-face property that follows the front one), and the plane's
-// trace on the field's bounding box is drawn as a thin dark outline.
+// starts, and its shaders the plane's (SectionShading.h); the cut models
+// show their inside in a darker shade of their colour (a back-face property
+// that follows the front one), and the plane's trace on the field's bounding
+// box is drawn as a thin dark outline.
 class SectionPlane : public vtkCommand
 {
 public:
