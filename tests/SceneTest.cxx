@@ -73,10 +73,11 @@ TEST_F(ReferenceScene, ReadsTheTwentyOneFilesInOrder)
 TEST_F(ReferenceScene, PropsInRendererOrder)
 {
   vtkPropCollection* props = this->scene.renderer->GetViewProps();
-  // The scene's 31, the barrel map's (a rim, a value and a name for each
-  // barrel, its colour bar and its note; hidden until b), the pointer's name.
+  // The scene's 32 (the section plane's trace, hidden until c, last), the
+  // barrel map's (a rim, a value and a name for each barrel, its colour bar
+  // and its note; hidden until b), the pointer's name.
   constexpr int mapProps = 3 * 19 + 2;
-  ASSERT_EQ(props->GetNumberOfItems(), 32 + mapProps);
+  ASSERT_EQ(props->GetNumberOfItems(), 33 + mapProps);
   std::vector<vtkProp*> order;
   props->InitTraversal();
   while (vtkProp* prop = props->GetNextProp())
@@ -99,16 +100,18 @@ TEST_F(ReferenceScene, PropsInRendererOrder)
   EXPECT_EQ(order[28], this->scene.desk->figures.panel());
   EXPECT_EQ(order[29], this->scene.desk->legend->line(0));
   EXPECT_EQ(order[30], this->scene.desk->legend->line(1));
+  EXPECT_EQ(order[31], this->scene.desk->section->trace());
+  EXPECT_FALSE(order[31]->GetVisibility());
   const pexora::BarrelMap& map = *this->scene.desk->map;
   for (int b = 0; b < 19; ++b)
   {
-    EXPECT_FALSE(order[31 + 3 * b]->GetVisibility()) << "rim " << b;
-    EXPECT_EQ(order[32 + 3 * b], map.valueText(b));
-    EXPECT_FALSE(order[33 + 3 * b]->GetVisibility()) << "name " << b;
+    EXPECT_FALSE(order[32 + 3 * b]->GetVisibility()) << "rim " << b;
+    EXPECT_EQ(order[33 + 3 * b], map.valueText(b));
+    EXPECT_FALSE(order[34 + 3 * b]->GetVisibility()) << "name " << b;
   }
-  EXPECT_EQ(order[31 + 3 * 19], map.colorBar());
-  EXPECT_EQ(order[32 + 3 * 19], map.note());
-  EXPECT_EQ(order[31 + mapProps], this->scene.pointerNames->label());
+  EXPECT_EQ(order[32 + 3 * 19], map.colorBar());
+  EXPECT_EQ(order[33 + 3 * 19], map.note());
+  EXPECT_EQ(order[32 + mapProps], this->scene.pointerNames->label());
 }
 
 TEST_F(ReferenceScene, BarrelsArePinkWithRowBAndStraddlersSeeThrough)

@@ -100,6 +100,7 @@ Desk::Desk()
   : legend(vtkSmartPointer<Legend>::New())
   , figuresWork(vtkSmartPointer<FiguresWork>::New())
   , map(vtkSmartPointer<BarrelMap>::New())
+  , section(vtkSmartPointer<SectionPlane>::New())
 {
 }
 
@@ -152,6 +153,7 @@ void Desk::listen(vtkRenderWindowInteractor* interactor, myEventClass* modes)
   interactor->AddObserver(vtkCommand::KeyPressEvent, this);
   // Ahead of the style, which observes characters at priority 0.
   interactor->AddObserver(vtkCommand::CharEvent, this, 1.0);
+  this->section->listen(interactor);
 }
 
 ViewState Desk::state() const
@@ -163,6 +165,7 @@ ViewState Desk::state() const
     : this->figures.shown()        ? OpenPanel::Figures
                                    : OpenPanel::None;
   shown.map = this->map->figure();
+  shown.section = this->section->view();
   return shown;
 }
 
@@ -199,6 +202,7 @@ void Desk::attach(vtkRenderer* renderer, const Dataset& dataset,
 
   const std::vector<vtkActor*> field(models.begin(), models.end());
   this->topView.attach(renderer, rowActors(dataset, models), field);
+  this->section->attach(renderer, models);
   this->Attached = true;
 }
 

@@ -7,6 +7,7 @@
 #include "FiguresWork.h"
 #include "HelpPanel.h"
 #include "Legend.h"
+#include "SectionPlane.h"
 #include "TopView.h"
 #include "ViewState.h"
 
@@ -27,8 +28,8 @@ class PageSaver;
 
 // The viewer's input beyond the trackball style's: the keys of the key
 // table (KeyTable.h), on keys the style leaves free or keeps from it, and
-// what they show: the help and figures panels, the top view and the barrel
-// maps, and the view state made of them. Also holds the volumes' legend and
+// what they show: the help and figures panels, the top view, the barrel
+// maps and the section plane, and the view state made of them. Also holds the volumes' legend and
 // the work on the figures.
 class Desk : public vtkCommand
 {
@@ -61,6 +62,7 @@ public:
   vtkSmartPointer<Legend> legend;
   vtkSmartPointer<FiguresWork> figuresWork;
   vtkSmartPointer<BarrelMap> map;
+  vtkSmartPointer<SectionPlane> section;
   // Not owned: the scene holds them. x writes the page when there is one.
   myEventClass* modes = nullptr;
   PageSaver* pages = nullptr;

@@ -6,6 +6,7 @@
 #include <vtkObjectFactory.h>
 #include <vtkOpenGLIndexBufferObject.h>
 #include <vtkOpenGLRenderWindow.h>
+#include <vtkOpenGLState.h>
 #include <vtkOpenGLVertexBufferObject.h>
 #include <vtkOpenGLVertexBufferObjectCache.h>
 #include <vtkPointData.h>
@@ -292,9 +293,29 @@ void DirectBufferMapper::completeUpload()
   }
 }
 
+DirectBufferMapper::ClipDistanceScope::ClipDistanceScope(
+  DirectBufferMapper& mapper, vtkRenderer* renderer)
+{
+  auto* window = vtkOpenGLRenderWindow::SafeDownCast(renderer->GetRenderWindow());
+  if (window && mapper.ClipDistance && mapper.GetNumberOfClippingPlanes() > 0)
+  {
+    this->State = window->GetState();
+    this->State->vtkglEnable(GL_CLIP_DISTANCE0);
+  }
+}
+
+DirectBufferMapper::ClipDistanceScope::~ClipDistanceScope()
+{
+  if (this->State)
+  {
+    this->State->vtkglDisable(GL_CLIP_DISTANCE0);
+  }
+}
+
 void DirectBufferMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor)
 {
   this->completeUpload();
+  const ClipDistanceScope clipped(*this, renderer);
   this->Superclass::RenderPieceDraw(renderer, actor);
 }
 }

@@ -4,6 +4,7 @@
 #include <vtkOpenGLPolyDataMapper.h>
 #include <vtkSmartPointer.h>
 
+class vtkOpenGLState;
 class vtkOpenGLVertexBufferObject;
 
 #include <cstddef>
@@ -55,7 +56,27 @@ public:
   // Whether the last build's index buffer is filled.
   bool uploaded() const { return this->PendingNext >= this->PendingCount; }
 
+  // Whether the actor's shaders write gl_ClipDistance[0] (the section
+  // plane's, SectionPlane.h): then, while the mapper clips, OpenGL drops
+  // what the plane cuts away before rasterising it, rather than each of its
+  // fragments being discarded.
+  void setClipDistance(bool on) { this->ClipDistance = on; }
+
 protected:
+  // OpenGL's first clip distance on for as long as it lives, when the
+  // mapper clips with it.
+  class ClipDistanceScope
+  {
+  public:
+    ClipDistanceScope(DirectBufferMapper& mapper, vtkRenderer* renderer);
+    ~ClipDistanceScope();
+    ClipDistanceScope(const ClipDistanceScope&) = delete;
+    void operator=(const ClipDistanceScope&) = delete;
+
+  private:
+    vtkOpenGLState* State = nullptr; // while on
+  };
+
   DirectBufferMapper() = default;
   ~DirectBufferMapper() override = default;
 
@@ -81,6 +102,7 @@ private:
   void dropPending();
 
   bool BuiltDirectly = false;
+  bool ClipDistance = false;
   std::size_t UploadSlice = 0;
   // The ids of a sliced upload as OpenGL takes them: the input's 32-bit ids
   // (their array held until uploaded), or 64-bit ones narrowed into a copy;

@@ -16,10 +16,26 @@ void markAbsent(measure::ModelFigures& model, const std::string& role)
 }
 }
 
+const char* const FiguresPanel::cutNote = "Figures are of the whole models, not of the cut.";
+
 FiguresPanel::FiguresPanel()
   : TextPanel(panelFontSize)
 {
-  this->Panel->SetInput(computingFiguresText().c_str());
+  this->show(computingFiguresText());
+}
+
+void FiguresPanel::show(const std::string& text)
+{
+  this->Text = text;
+  // The figures come from the models' data, never from what is drawn.
+  const std::string shown = this->Cut ? text + "\n\n" + cutNote : text;
+  this->Panel->SetInput(shown.c_str());
+}
+
+void FiguresPanel::noteCut(bool cut)
+{
+  this->Cut = cut;
+  this->show(this->Text);
 }
 
 void FiguresPanel::setDataset(const Dataset& dataset)
@@ -41,13 +57,13 @@ void FiguresPanel::showFigures(const measure::DatasetFigures& figures)
   {
     markAbsent(this->Figures.deprived, roles.deprived);
   }
-  this->Panel->SetInput(figuresText(this->Figures, this->Names.control, this->Names.deprived).c_str());
+  this->show(figuresText(this->Figures, this->Names.control, this->Names.deprived));
   this->HasFigures = true;
 }
 
 void FiguresPanel::showProblem(const std::string& why)
 {
-  this->Panel->SetInput(figuresProblemText(why).c_str());
+  this->show(figuresProblemText(why));
   this->Problem = why;
 }
 }

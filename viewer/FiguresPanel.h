@@ -24,18 +24,27 @@ public:
 
   void showFigures(const measure::DatasetFigures& figures);
   void showProblem(const std::string& why);
+  // While the section plane cuts the models, one more line says that the
+  // figures are still those of the whole models.
+  void noteCut(bool cut);
   bool hasFigures() const { return this->HasFigures; }
   // The figures shown, for the barrel map; empty until they are given.
   const measure::DatasetFigures& figuresShown() const { return this->Figures; }
   const std::string& problem() const { return this->Problem; }
 
+  static const char* const cutNote;
+
 private:
+  void show(const std::string& text);
+
   VolumeNames Names;
   bool NoControl = false;
   bool NoDeprived = false;
   bool HasFigures = false;
   measure::DatasetFigures Figures;
   std::string Problem;
+  std::string Text;
+  bool Cut = false;
 };
 }
 

@@ -4,6 +4,8 @@
 #include "DisplayModes.h"
 #include "PageSaver.h"
 #include "PictureSaver.h"
+#include "ResponsiveInteractor.h"
+#include "SectionPlane.h"
 
 #include <vtkRenderWindowInteractor.h>
 
@@ -47,6 +49,33 @@ void stepMap(Desk& desk, vtkRenderWindowInteractor*)
   desk.map->step();
 }
 
+// The figures panel says, while the plane cuts, that its figures do not.
+void stepSection(Desk& desk, vtkRenderWindowInteractor*)
+{
+  desk.section->step();
+  desk.figures.noteCut(desk.section->on());
+}
+
+// Without a plane the arrows do nothing, as before: no frame is drawn.
+void moveSection(vtkRenderWindowInteractor* interactor, Desk& desk, int steps)
+{
+  if (desk.section->move(steps))
+  {
+    answerAtOnce(interactor);
+    interactor->Render();
+  }
+}
+
+void sectionDeeper(Desk& desk, vtkRenderWindowInteractor* interactor)
+{
+  moveSection(interactor, desk, 1);
+}
+
+void sectionBack(Desk& desk, vtkRenderWindowInteractor* interactor)
+{
+  moveSection(interactor, desk, -1);
+}
+
 void writePicture(Desk&, vtkRenderWindowInteractor* interactor)
 {
   savePicture(interactor->GetRenderWindow());
@@ -76,6 +105,12 @@ const KeyRow keyRows[] = {
   { "m", "m", "figures, on and off", toggleFigures, KeyAnswer::AtOnce, false, true },
   { "t", "t", "top view; again: the start view", toggleTopView, KeyAnswer::AtOnce, false, false },
   { "b", "b", "barrel maps of the figures, in turn", stepMap, KeyAnswer::AtOnce, false, false },
+  { "c", "c", "section plane: on, flipped, off", stepSection, KeyAnswer::AtOnce, false, false },
+  // The style does nothing with the arrows; kept from it all the same, so
+  // that they only ever move the plane.
+  { "Up", "Up", "section plane deeper, by 1%", sectionDeeper, KeyAnswer::None, false, true },
+  { "Down", "Down", "section plane back, by 1%", sectionBack, KeyAnswer::None, false, true },
+  { nullptr, "ctrl + wheel", "section plane, as Up / Down", nullptr, KeyAnswer::None, false, false },
   { "F12", "F12", "save the view as a picture", writePicture, KeyAnswer::None, false, false },
   { "x", "x", "save the view as a web page", writePage, KeyAnswer::None, false, false },
   { nullptr, "r", "reset the camera to show everything", nullptr, KeyAnswer::None, false, false },

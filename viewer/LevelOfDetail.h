@@ -12,6 +12,7 @@ class vtkMapper;
 class vtkPolyData;
 class vtkPolyDataMapper;
 class vtkRenderWindowInteractor;
+class vtkRenderer;
 
 namespace pexora
 {

@@ -166,8 +166,12 @@ std::string PointerNames::nameAt(int x, int y)
 {
   this->takePickers();
   ++this->Picks;
-  const std::array<double, 4> nearPoint = displayToWorld(this->Renderer, x, y, 0.0);
-  const std::array<double, 4> farPoint = displayToWorld(this->Renderer, x, y, 1.0);
+  std::array<double, 4> nearPoint = displayToWorld(this->Renderer, x, y, 0.0);
+  std::array<double, 4> farPoint = displayToWorld(this->Renderer, x, y, 1.0);
+  if (this->keepRay && !this->keepRay(nearPoint.data(), farPoint.data()))
+  {
+    return {};
+  }
 
   // The ray's parameter is the same in world and model coordinates (the
   // actors' transforms are affine), so hits in different models compare.

@@ -6,6 +6,7 @@
 #include <vtkCommand.h>
 #include <vtkSmartPointer.h>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <string>
@@ -60,6 +61,10 @@ public:
 
   // The name as shown beside the pointer.
   vtkTextActor* label() const { return this->Label; }
+  // Shortens the pointer's ray, from its near to its far point in world
+  // coordinates, to what is drawn of the models (the section plane's kept
+  // side); false when nothing is. Unset: the whole ray.
+  std::function<bool(double near[3], double far[3])> keepRay;
   // How many picks were made, for a caller to see that none was.
   int picks() const { return this->Picks; }
 

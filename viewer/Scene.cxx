@@ -297,6 +297,11 @@ Scene buildScene(const Dataset& dataset, const std::string& folder, WindowOpenin
   scene.pointerNames = attachPointerNames(scene.interactor, scene.renderer, scene.dataset, scene.models);
   scene.pointerNames->addCover(scene.desk->help.panel());
   scene.pointerNames->addCover(scene.desk->figures.panel());
+  // What the section plane cuts away is not named either.
+  SectionPlane* section = scene.desk->section;
+  scene.pointerNames->keepRay = [section](double* from, double* to) {
+    return section->keepSegment(from, to);
+  };
 
   return scene;
 }

@@ -60,6 +60,7 @@ void SlicedMapper::RenderPieceDraw(vtkRenderer* renderer, vtkActor* actor)
   vtkRenderWindow* window = renderer->GetRenderWindow();
 
   this->SlicesDrawn = 0;
+  const ClipDistanceScope clipped(*this, renderer);
   triangles.IBO->Bind();
   for (std::size_t first = 0; first < indices; first += sliceIndices)
   {
