@@ -4,6 +4,7 @@
 #include "DisplayModes.h"
 #include "PageSaver.h"
 #include "PictureSaver.h"
+#include "WindowViews.h"
 
 #include <vtkRenderWindowInteractor.h>
 
@@ -39,7 +40,30 @@ void toggleFigures(Desk& desk, vtkRenderWindowInteractor*)
 
 void toggleTopView(Desk& desk, vtkRenderWindowInteractor*)
 {
+  if (desk.views)
+  {
+    desk.views->toggleTopViews();
+    return;
+  }
   desk.topView.toggle();
+}
+
+void toggleLink(Desk& desk, vtkRenderWindowInteractor*)
+{
+  if (desk.views)
+  {
+    desk.views->toggleLink();
+  }
+}
+
+// The style resets the camera of the view under the pointer as well, after
+// this: linked, that is every view's.
+void resetCameras(Desk& desk, vtkRenderWindowInteractor*)
+{
+  if (desk.views)
+  {
+    desk.views->resetCameras();
+  }
 }
 
 void stepMap(Desk& desk, vtkRenderWindowInteractor*)
@@ -63,28 +87,37 @@ void writePage(Desk& desk, vtkRenderWindowInteractor*)
 // A still frame takes several tenths of a second: the keys that change what
 // is shown answer at once.
 const KeyRow keyRows[] = {
-  { nullptr, "left drag", "turn the camera", nullptr, KeyAnswer::None, false, false },
-  { nullptr, "middle drag, shift + left drag", "move the camera", nullptr, KeyAnswer::None, false, false },
-  { nullptr, "right drag, or the wheel", "zoom", nullptr, KeyAnswer::None, false, false },
-  { nullptr, "ctrl + left drag", "spin around the view direction", nullptr, KeyAnswer::None, false, false },
-  { nullptr, "pointer at rest", "names the barrel or volume under it", nullptr, KeyAnswer::None, false, false },
-  { nullptr, "middle click", "next display mode", nullptr, KeyAnswer::None, false, false },
-  { "space", "space", "next display mode", stepMode, KeyAnswer::Render, true, false },
-  { "h", "h", "this help, on and off", toggleHelp, KeyAnswer::AtOnce, false, false },
+  { nullptr, "left drag", "turn the camera", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
+  { nullptr, "middle drag, shift + left drag", "move the camera", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
+  { nullptr, "right drag, or the wheel", "zoom", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
+  { nullptr, "ctrl + left drag", "spin around the view direction", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
+  { nullptr, "pointer at rest", "names the barrel or volume under it", nullptr, KeyAnswer::None, false, false, KeyViews::One },
+  { nullptr, "middle click", "next display mode", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
+  { "space", "space", "next display mode", stepMode, KeyAnswer::Render, true, false, KeyViews::Any },
+  { "h", "h", "this help, on and off", toggleHelp, KeyAnswer::AtOnce, false, false, KeyViews::Any },
   // m is also the style's animation toggle, which would ask for moving
   // frames for good.
-  { "m", "m", "figures, on and off", toggleFigures, KeyAnswer::AtOnce, false, true },
-  { "t", "t", "top view; again: the start view", toggleTopView, KeyAnswer::AtOnce, false, false },
-  { "b", "b", "barrel maps of the figures, in turn", stepMap, KeyAnswer::AtOnce, false, false },
-  { "F12", "F12", "save the view as a picture", writePicture, KeyAnswer::None, false, false },
-  { "x", "x", "save the view as a web page", writePage, KeyAnswer::None, false, false },
-  { nullptr, "r", "reset the camera to show everything", nullptr, KeyAnswer::None, false, false },
-  { nullptr, "s / w", "surfaces / wireframe", nullptr, KeyAnswer::None, false, false },
-  { nullptr, "f", "fly to the point under the pointer", nullptr, KeyAnswer::None, false, false },
-  { nullptr, "3", "stereo on and off", nullptr, KeyAnswer::None, false, false },
-  { nullptr, "e or q", "quit", nullptr, KeyAnswer::None, false, false },
+  { "m", "m", "figures, on and off", toggleFigures, KeyAnswer::AtOnce, false, true, KeyViews::One },
+  { "t", "t", "top view; again: the start view", toggleTopView, KeyAnswer::AtOnce, false, false, KeyViews::Any },
+  { "l", "l", "unlink the views' cameras; again: link them", toggleLink, KeyAnswer::Render, false, false,
+    KeyViews::Several },
+  { "b", "b", "barrel maps of the figures, in turn", stepMap, KeyAnswer::AtOnce, false, false, KeyViews::One },
+  { "F12", "F12", "save the view as a picture", writePicture, KeyAnswer::None, false, false, KeyViews::Any },
+  { "x", "x", "save the view as a web page", writePage, KeyAnswer::None, false, false, KeyViews::One },
+  { nullptr, "r", "reset the camera to show everything", nullptr, KeyAnswer::None, false, false, KeyViews::One },
+  { "r", "r", "reset every view's camera to show everything", resetCameras, KeyAnswer::Render, false, false,
+    KeyViews::Several },
+  { nullptr, "s / w", "surfaces / wireframe", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
+  { nullptr, "f", "fly to the point under the pointer", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
+  { nullptr, "3", "stereo on and off", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
+  { nullptr, "e or q", "quit", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
 };
 }
 
 const KeyRows keyTable = { std::begin(keyRows), std::end(keyRows) };
+
+bool servesWindow(const KeyRow& row, bool severalViews)
+{
+  return row.views == KeyViews::Any || (row.views == KeyViews::Several) == severalViews;
+}
 }
