@@ -304,6 +304,28 @@ TEST(SideBySide, HelpOverTheWindowListsItsKeys)
   EXPECT_GT(countIn(shown, middle, pexora::test::isBlack), countIn(before, middle, pexora::test::isBlack) + 1500);
 }
 
+// Each view names what lies under the pointer in it, and nothing in another
+// view: the control volume over barrel D2 in mode 0, from above.
+TEST(SideBySide, EachViewNamesItsOwnModels)
+{
+  Window window(2);
+  window.play(tKey);
+  for (std::size_t under = 0; under < 2; ++under)
+  {
+    const pexora::Scene& view = window.shown->views[under];
+    const std::size_t d2 = static_cast<std::size_t>(
+      std::find_if(view.dataset.models.begin(), view.dataset.models.end(),
+        [](const pexora::DatasetModel& model) { return model.name == "D2"; }) -
+      view.dataset.models.begin());
+    const std::array<int, 2> p = pexora::test::worldToDisplay(view.renderer, view.models.at(d2)->GetCenter());
+    for (std::size_t asked = 0; asked < 2; ++asked)
+    {
+      EXPECT_EQ(window.shown->views[asked].pointerNames->nameAt(p[0], p[1]), asked == under ? "control" : "")
+        << "view " << asked << " asked at " << p[0] << ", " << p[1];
+    }
+  }
+}
+
 struct ListedCase
 {
   const char* effect;
@@ -333,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, HelpLists,
     ListedCase{ "reset the camera to show everything", true, false },
     ListedCase{ "figures, on and off", true, false }, ListedCase{ "barrel maps of the figures", true, false },
     ListedCase{ "save the view as a web page", true, false },
-    ListedCase{ "names the barrel or volume under it", true, false },
+    ListedCase{ "names the barrel or volume under it", true, true },
     ListedCase{ "next display mode", true, true }, ListedCase{ "top view; again", true, true },
     ListedCase{ "save the view as a picture", true, true }));
 }

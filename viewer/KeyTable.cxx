@@ -91,7 +91,7 @@ const KeyRow keyRows[] = {
   { nullptr, "middle drag, shift + left drag", "move the camera", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
   { nullptr, "right drag, or the wheel", "zoom", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
   { nullptr, "ctrl + left drag", "spin around the view direction", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
-  { nullptr, "pointer at rest", "names the barrel or volume under it", nullptr, KeyAnswer::None, false, false, KeyViews::One },
+  { nullptr, "pointer at rest", "names the barrel or volume under it", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
   { nullptr, "middle click", "next display mode", nullptr, KeyAnswer::None, false, false, KeyViews::Any },
   { "space", "space", "next display mode", stepMode, KeyAnswer::Render, true, false, KeyViews::Any },
   { "h", "h", "this help, on and off", toggleHelp, KeyAnswer::AtOnce, false, false, KeyViews::Any },

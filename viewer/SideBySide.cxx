@@ -161,6 +161,12 @@ void attachViews(SideBySide& window, int side)
     }
   }
   window.desk->attachPanels(window.overlay);
+  // Each view names its own models, under the help panel.
+  for (Scene& view : window.views)
+  {
+    view.pointerNames = attachPointerNames(window.interactor, view.renderer, view.dataset, view.models);
+    view.pointerNames->addCover(window.desk->help.panel());
+  }
 }
 }
 
@@ -268,6 +274,7 @@ int runSideBySide(const std::vector<ViewerDataset>& shown)
   for (Scene& view : window->views)
   {
     view.levelOfDetail->follow(window->interactor);
+    view.pointerNames->prepare();
   }
   window->interactor->Start();
   return 0;

@@ -17,8 +17,9 @@ namespace pexora
 // view, in its own renderer; its window and interactor are the window's.
 // The views share one camera until l unlinks them (CameraLink); one
 // middle-button press or space steps every view's mode and prints one
-// "Stats:" line. The keys that act on one view's figures or page (m, b, x)
-// do nothing here, and the help panel does not list them.
+// "Stats:" line; the resting pointer names the model under it in any view.
+// The keys that act on one view's figures or page (m, b, x) do nothing
+// here, and the help panel does not list them.
 class SideBySide : public WindowViews
 {
 public:
