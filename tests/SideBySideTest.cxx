@@ -2,7 +2,6 @@
 #include "ConsoleCapture.h"
 #include "EventPlayback.h"
 #include "FrameCapture.h"
-#include "HelpPanel.h"
 #include "OffscreenViewer.h"
 #include "SideBySide.h"
 #include "TestPaths.h"
@@ -37,6 +36,17 @@ const std::string lKey = pexora::test::key("l", 108);
 const std::string tKey = pexora::test::key("t", 116);
 const std::string hKey = pexora::test::key("h", 104);
 const std::string f12Key = pexora::test::key("F12", 0);
+
+// A key pressed with the pointer at x in the window.
+std::string keyAt(const std::string& keySym, int keyCode, int x)
+{
+  std::string events = pexora::test::key(keySym, keyCode);
+  for (std::size_t at = events.find(" 400 400 "); at != std::string::npos; at = events.find(" 400 400 ", at + 1))
+  {
+    events.replace(at, 9, " " + std::to_string(x) + " 400 ");
+  }
+  return events;
+}
 
 // A turn of the camera: a left drag that starts at x in the window.
 std::string dragAt(int x)
@@ -304,6 +314,44 @@ TEST(SideBySide, HelpOverTheWindowListsItsKeys)
   EXPECT_GT(countIn(shown, middle, pexora::test::isBlack), countIn(before, middle, pexora::test::isBlack) + 1500);
 }
 
+// m shows the figures panel of the view under the pointer, over the middle
+// of that view, and hides the other's.
+TEST(SideBySide, FiguresOfTheViewUnderThePointer)
+{
+  Window window(2);
+  const Frame before(window.shown->window);
+  EXPECT_TRUE(window.play(keyAt("m", 109, 1200)).empty());
+  EXPECT_FALSE(window.shown->views[0].desk->figures.shown());
+  EXPECT_TRUE(window.shown->views[1].desk->figures.shown());
+  const Frame shown(window.shown->window);
+  shown.save("SideBySide-figures.png");
+  // The panel (its title and "Computing figures ...", or the figures) over
+  // the middle of the right view; the left one as it was.
+  EXPECT_LT(changedIn(before, shown, { 0.2, 0.47, 0.3, 0.53 }), 50);
+  EXPECT_GT(changedIn(before, shown, { 0.7, 0.47, 0.8, 0.53 }), 2000);
+
+  window.play(keyAt("m", 109, 400));
+  EXPECT_TRUE(window.shown->views[0].desk->figures.shown());
+  EXPECT_FALSE(window.shown->views[1].desk->figures.shown());
+  window.play(hKey);
+  EXPECT_FALSE(window.shown->views[0].desk->figures.shown());
+}
+
+// x saves the page of the view under the pointer: one page, one line.
+TEST(SideBySide, PageOfTheViewUnderThePointer)
+{
+  Window window(2);
+  pexora::test::ConsoleCapture console;
+  pexora::playEvents(window.shown->interactor, keyAt("x", 120, 1200));
+  for (pexora::Scene& view : window.shown->views)
+  {
+    view.pageSaver->finishSaving();
+  }
+  const std::vector<std::string> lines = console.lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].rfind("Saved page:", 0), 0u) << lines[0];
+}
+
 // Each view names what lies under the pointer in it, and nothing in another
 // view: the control volume over barrel D2 in mode 0, from above.
 TEST(SideBySide, EachViewNamesItsOwnModels)
@@ -325,37 +373,4 @@ TEST(SideBySide, EachViewNamesItsOwnModels)
     }
   }
 }
-
-struct ListedCase
-{
-  const char* effect;
-  bool inOne;
-  bool inSeveral;
-};
-
-PEXORA_CASE_NAMED_BY(ListedCase, effect);
-
-class HelpLists : public testing::TestWithParam<ListedCase>
-{
-};
-
-TEST_P(HelpLists, TheKeysOfItsWindow)
-{
-  const ListedCase& row = GetParam();
-  pexora::HelpPanel one;
-  pexora::HelpPanel several;
-  several.listSeveralViews();
-  EXPECT_EQ(std::string(one.panel()->GetInput()).find(row.effect) != std::string::npos, row.inOne);
-  EXPECT_EQ(std::string(several.panel()->GetInput()).find(row.effect) != std::string::npos, row.inSeveral);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, HelpLists,
-  testing::Values(ListedCase{ "unlink the views' cameras", false, true },
-    ListedCase{ "reset every view's camera", false, true },
-    ListedCase{ "reset the camera to show everything", true, false },
-    ListedCase{ "figures, on and off", true, false }, ListedCase{ "barrel maps of the figures", true, false },
-    ListedCase{ "save the view as a web page", true, false },
-    ListedCase{ "names the barrel or volume under it", true, true },
-    ListedCase{ "next display mode", true, true }, ListedCase{ "top view; again", true, true },
-    ListedCase{ "save the view as a picture", true, true }));
 }

@@ -30,11 +30,23 @@ void toggleHelp(Desk& desk, vtkRenderWindowInteractor*)
 {
   desk.help.toggle();
   desk.figures.hide();
+  if (desk.views)
+  {
+    desk.views->hideFigures();
+  }
 }
 
-void toggleFigures(Desk& desk, vtkRenderWindowInteractor*)
+void toggleFigures(Desk& desk, vtkRenderWindowInteractor* interactor)
 {
-  desk.figures.toggle();
+  if (desk.views)
+  {
+    const int* at = interactor->GetEventPosition();
+    desk.views->toggleFigures(at[0], at[1]);
+  }
+  else
+  {
+    desk.figures.toggle();
+  }
   desk.help.hide();
 }
 
@@ -76,9 +88,14 @@ void writePicture(Desk&, vtkRenderWindowInteractor* interactor)
   savePicture(interactor->GetRenderWindow());
 }
 
-void writePage(Desk& desk, vtkRenderWindowInteractor*)
+void writePage(Desk& desk, vtkRenderWindowInteractor* interactor)
 {
-  if (desk.pages)
+  if (desk.views)
+  {
+    const int* at = interactor->GetEventPosition();
+    desk.views->savePage(at[0], at[1]);
+  }
+  else if (desk.pages)
   {
     desk.pages->startSaving();
   }
@@ -98,12 +115,16 @@ const KeyRow keyRows[] = {
   // m is also the style's animation toggle, which would ask for moving
   // frames for good.
   { "m", "m", "figures, on and off", toggleFigures, KeyAnswer::AtOnce, false, true, KeyViews::One },
+  { "m", "m", "figures of the view under the pointer, on and off", toggleFigures, KeyAnswer::AtOnce, false, true,
+    KeyViews::Several },
   { "t", "t", "top view; again: the start view", toggleTopView, KeyAnswer::AtOnce, false, false, KeyViews::Any },
   { "l", "l", "unlink the views' cameras; again: link them", toggleLink, KeyAnswer::Render, false, false,
     KeyViews::Several },
   { "b", "b", "barrel maps of the figures, in turn", stepMap, KeyAnswer::AtOnce, false, false, KeyViews::One },
   { "F12", "F12", "save the view as a picture", writePicture, KeyAnswer::None, false, false, KeyViews::Any },
   { "x", "x", "save the view as a web page", writePage, KeyAnswer::None, false, false, KeyViews::One },
+  { "x", "x", "save the view under the pointer as a web page", writePage, KeyAnswer::None, false, false,
+    KeyViews::Several },
   { nullptr, "r", "reset the camera to show everything", nullptr, KeyAnswer::None, false, false, KeyViews::One },
   { "r", "r", "reset every view's camera to show everything", resetCameras, KeyAnswer::Render, false, false,
     KeyViews::Several },

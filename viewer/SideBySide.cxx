@@ -148,24 +148,31 @@ std::vector<std::unique_ptr<LoadingProgress>> openWhileLoading(SideBySide& windo
   return progress;
 }
 
+// Each view's legend, top view, figures panel, page and names under the
+// pointer; the window's help panel over them all.
 void attachViews(SideBySide& window, int side)
 {
+  window.desk->attachPanels(window.overlay);
   for (Scene& view : window.views)
   {
     view.desk = makeDesk();
+    Desk* desk = view.desk;
     view.desk->modes = view.displayModeCycler;
     view.desk->attachView(view.renderer, view.dataset, view.models);
     for (std::size_t line = 0; line < view.desk->legend->lineCount(); ++line)
     {
       placeInView(view.desk->legend->line(line), side);
     }
-  }
-  window.desk->attachPanels(window.overlay);
-  // Each view names its own models, under the help panel.
-  for (Scene& view : window.views)
-  {
+    view.desk->figures.addTo(view.renderer);
+    view.desk->figures.setDataset(view.dataset);
+    scaleToView(view.desk->figures.panel(), side);
+    view.pageSaver = vtkSmartPointer<PageSaver>::New();
+    view.pageSaver->attach(window.interactor, view.renderer, view.dataset, view.models, view.modelFiles,
+      [desk] { return desk->state(); }, view.desk->figures.panel());
+    view.desk->pages = view.pageSaver;
     view.pointerNames = attachPointerNames(window.interactor, view.renderer, view.dataset, view.models);
     view.pointerNames->addCover(window.desk->help.panel());
+    view.pointerNames->addCover(view.desk->figures.panel());
   }
 }
 }
@@ -278,26 +285,5 @@ int runSideBySide(const std::vector<ViewerDataset>& shown)
   }
   window->interactor->Start();
   return 0;
-}
-
-void SideBySide::toggleTopViews()
-{
-  for (Scene& view : this->views)
-  {
-    view.desk->topView.toggle();
-  }
-}
-
-void SideBySide::toggleLink()
-{
-  this->cameras.toggle();
-}
-
-void SideBySide::resetCameras()
-{
-  for (Scene& view : this->views)
-  {
-    view.renderer->ResetCamera();
-  }
 }
 }

@@ -18,8 +18,9 @@ namespace pexora
 // The views share one camera until l unlinks them (CameraLink); one
 // middle-button press or space steps every view's mode and prints one
 // "Stats:" line; the resting pointer names the model under it in any view.
-// The keys that act on one view's figures or page (m, b, x) do nothing
-// here, and the help panel does not list them.
+// m and x show the figures and save the page of the view under the pointer;
+// a view's figures are computed when m first asks for them. The barrel maps
+// (b) are not there, and the help panel does not list them.
 class SideBySide : public WindowViews
 {
 public:
@@ -42,6 +43,13 @@ public:
   void toggleTopViews() override;
   void toggleLink() override;
   void resetCameras() override;
+  void toggleFigures(int x, int y) override;
+  void hideFigures() override;
+  void savePage(int x, int y) override;
+
+private:
+  // The views whose figures m has asked for.
+  std::vector<bool> FiguresAsked;
 };
 
 // Reads every dataset's models, each through its own loader, and builds the

@@ -40,6 +40,15 @@ void placeInView(vtkTextActor* text, int side)
   position->SetValue(fromNearerEdge(pixels[0], windowSize[0], side), fromNearerEdge(pixels[1], windowSize[1], side));
 }
 
+void scaleToView(vtkTextActor* text, int side)
+{
+  if (side < windowSize[0])
+  {
+    vtkTextProperty* property = text->GetTextProperty();
+    property->SetFontSize(property->GetFontSize() * side / windowSize[0]);
+  }
+}
+
 vtkSmartPointer<vtkTextActor> makeWindowCredit()
 {
   vtkSmartPointer<vtkTextActor> credit = makeCredit();

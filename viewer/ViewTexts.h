@@ -18,6 +18,10 @@ namespace pexora
 // (F12) keeps it in place.
 void placeInView(vtkTextActor* text, int side);
 
+// A panel's text in a view smaller than the viewer's own window, smaller
+// as the view is.
+void scaleToView(vtkTextActor* text, int side);
+
 // The credit, once in a window of several views: at the middle of its
 // lower edge, below the views' labels.
 vtkSmartPointer<vtkTextActor> makeWindowCredit();

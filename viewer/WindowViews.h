@@ -16,6 +16,12 @@ public:
   virtual void toggleLink() = 0;
   // r: every view's camera shows all of its models.
   virtual void resetCameras() = 0;
+  // m: the figures panel of the view under the display point, on and off;
+  // the others' off.
+  virtual void toggleFigures(int x, int y) = 0;
+  virtual void hideFigures() = 0;
+  // x: the page of the view under the display point.
+  virtual void savePage(int x, int y) = 0;
 };
 }
 
