@@ -1,4 +1,6 @@
+#include "CaseName.h"
 #include "FrameCapture.h"
+#include "HelpPanel.h"
 #include "OffscreenViewer.h"
 
 #include <vtkTextActor.h>
@@ -78,4 +80,41 @@ TEST(HelpPanel, OtherKeysLeaveItHidden)
   const Frame frame(viewer.scene.window);
   EXPECT_GT(countInMiddle(frame, pexora::test::isGreen), 10000);
 }
+
+// The panel lists the keys of its window: a window of several datasets side
+// by side (SideBySide.h) has keys of its own and lacks others.
+struct ListedCase
+{
+  const char* effect;
+  bool inOne;
+  bool inSeveral;
+};
+
+PEXORA_CASE_NAMED_BY(ListedCase, effect);
+
+class HelpLists : public testing::TestWithParam<ListedCase>
+{
+};
+
+TEST_P(HelpLists, TheKeysOfItsWindow)
+{
+  const ListedCase& row = GetParam();
+  pexora::HelpPanel one;
+  pexora::HelpPanel several;
+  several.listSeveralViews();
+  EXPECT_EQ(std::string(one.panel()->GetInput()).find(row.effect) != std::string::npos, row.inOne);
+  EXPECT_EQ(std::string(several.panel()->GetInput()).find(row.effect) != std::string::npos, row.inSeveral);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HelpLists,
+  testing::Values(ListedCase{ "unlink the views' cameras", false, true },
+    ListedCase{ "reset every view's camera", false, true },
+    ListedCase{ "reset the camera to show everything", true, false },
+    ListedCase{ "figures, on and off", true, false }, ListedCase{ "barrel maps of the figures", true, false },
+    ListedCase{ "save the view as a web page", true, false },
+    ListedCase{ "names the barrel or volume under it", true, true },
+    ListedCase{ "next display mode", true, true }, ListedCase{ "top view; again", true, true },
+    ListedCase{ "save the view as a picture", true, true },
+    ListedCase{ "figures of the view under the pointer", false, true },
+    ListedCase{ "save the view under the pointer as a web page", false, true }));
 }

@@ -189,4 +189,28 @@ TEST(ModelLoader, ReferenceGeometryArrivesIntact)
     EXPECT_EQ(sentBounds, importedBounds) << file;
   }
 }
+
+// A window of several datasets has a loader for each, alive at once: each
+// ends its own workers once their copies are taken, though the other
+// loader's workers were started after them.
+TEST(ModelLoader, TwoLoadersAtOnceEachFinishTheirWork)
+{
+  const std::vector<std::string> files = pexora::modelPaths();
+  ASSERT_TRUE(fs::exists(files.back())) << "run in the folder of the built viewer";
+  {
+    pexora::ModelLoader first(files, {}, 0, std::string());
+    pexora::ModelLoader second(files, {}, 0, std::string());
+    for (pexora::ModelLoader* loader : { &first, &second })
+    {
+      std::size_t copies = 0;
+      for (const std::string& file : files)
+      {
+        EXPECT_NE(loader->take(file).geometry, nullptr) << file;
+        copies += loader->takeCoarse(file) ? 1 : 0;
+      }
+      EXPECT_GT(copies, 0u);
+    }
+  }
+  EXPECT_TRUE(noChildrenLeft());
+}
 }

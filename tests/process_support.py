@@ -29,13 +29,13 @@ def check(condition, message):
 
 
 @contextlib.contextmanager
-def own_x_server():
+def own_x_server(screen="1280x1024x24"):
     """A fresh Xvfb of the case's own for the rest of the process: cases that
     find the viewer's window by its title then need not run alone, since no
     other test's window is on their screen. Xvfb picks a free display number
     itself (-displayfd); local connections need no cookie."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
                                "-noreset", "-nolisten", "tcp"], pass_fds=(write_end,),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)

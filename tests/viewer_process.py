@@ -433,18 +433,66 @@ def case_bad_dataset_file(viewer, data_dir, *unused):
         check_refused_with_and_without_display(viewer, folder, 'unknown units "cm"')
 
 
+def halves_show_scene(width):
+    """Each half of the window shows pink barrels and the green control volume."""
+    def enough(pixels):
+        halves = [[p for i, p in enumerate(pixels) if (i % width < width // 2) == left] for left in (True, False)]
+        return all(reference_scene(half) for half in halves)
+    return enough
+
+
+def case_side_by_side(viewer, data_dir, *unused):
+    """Two dataset folders given from another folder: one window of 1600 by
+    800 with a view of each, both read, named in the title; one space steps
+    both views' modes with one line."""
+    reference = os.path.dirname(data_dir)
+    with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as elsewhere:
+        other = os.path.join(root, "rat 2")
+        shutil.copytree(data_dir, os.path.join(other, "vrmlData"))
+        process = start(viewer, elsewhere, args=[reference, other])
+        window = find_window(process, f"Pexora: {os.path.basename(reference)} | rat 2")
+        width, height, _ = wait_for_frame(window, halves_show_scene(1600), "the scene in either half")
+        check((width, height) == (1600, 800), f"window is {width}x{height}")
+        subprocess.run(["xdotool", "mousemove", "--window", window, "1200", "400"], check=True)
+        subprocess.run(["xdotool", "key", "space"], check=True)
+        out, err = close_with_key(process, window)
+    check(process.returncode == 0, f"exit status {process.returncode}, stderr {err!r}")
+    check(out.splitlines() == [f"Read File:{os.path.join(reference, f)}" for f in MODEL_FILES]
+          + [f"Read File:{os.path.join(other, f)}" for f in MODEL_FILES] + ["Stats:1"],
+          f"console was {out.splitlines()}")
+
+
+def case_side_by_side_refused(viewer, data_dir, *unused):
+    """A folder among several that cannot be shown, or more than four: one
+    line on standard error and no window."""
+    reference = os.path.dirname(data_dir)
+    with tempfile.TemporaryDirectory() as root:
+        gone = os.path.join(root, "gone")
+        for folders, status, reason in [([reference, gone], 1, f"{gone}: no such folder"),
+                                        ([root, reference], 1, f"{root}: it holds no vrmlData"),
+                                        ([reference] * 5, 2, "PexoraCore --help")]:
+            done = subprocess.run([viewer, *folders], capture_output=True, text=True,
+                                  env=program_environment(), timeout=60)
+            check(done.returncode == status, f"exit status {done.returncode} for {folders}")
+            check(len(done.stderr.splitlines()) == 1 and reason in done.stderr,
+                  f"stderr was {done.stderr!r} for {folders}")
+            check(done.stdout == "", f"stdout was {done.stdout!r}")
+
+
 CASES = {"installed_launcher": case_installed_launcher, "snapshots": case_snapshots, "map_baseline": case_map_baseline, "reference": case_reference, "no_data": case_no_data, "no_display": case_no_display,
          "bad_files": case_bad_files, "interrupted_while_loading": case_interrupted_while_loading,
          "key_while_loading": case_key_while_loading, "key_while_reading": case_key_while_reading,
          "folder_argument": case_folder_argument, "missing_folder": case_missing_folder,
          "folder_without_data": case_folder_without_data, "help": case_help,
          "figures_panel": case_figures_panel, "lab_dataset": case_lab_dataset,
-         "bad_dataset_file": case_bad_dataset_file}
+         "bad_dataset_file": case_bad_dataset_file, "side_by_side": case_side_by_side,
+         "side_by_side_refused": case_side_by_side_refused}
 
 if __name__ == "__main__":
     case, viewer, data_dir = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
     check(shutil.which("xdotool") and shutil.which("import"), "xdotool and import are needed")
-    with own_x_server():
+    # A window of several views is wider than the default screen.
+    with own_x_server("1920x1080x24" if case.startswith("side_by_side") else "1280x1024x24"):
         if case in DISPLAY_CASES:
             case_display(case, viewer, data_dir)
         else:

@@ -130,7 +130,7 @@ void Desk::Execute(vtkObject* caller, unsigned long eventId, void*)
       }
       continue;
     }
-    if (std::strcmp(keySym, row.keySym) != 0)
+    if (std::strcmp(keySym, row.keySym) != 0 || !servesWindow(row, this->views != nullptr))
     {
       continue;
     }
@@ -177,10 +177,21 @@ vtkSmartPointer<Desk> makeDesk()
 void Desk::attach(vtkRenderer* renderer, const Dataset& dataset,
   const std::vector<vtkSmartPointer<vtkActor>>& models)
 {
+  this->attachPanels(renderer);
+  this->figures.setDataset(dataset);
+  this->attachView(renderer, dataset, models);
+}
+
+void Desk::attachPanels(vtkRenderer* renderer)
+{
   this->help.addTo(renderer);
   this->figures.addTo(renderer);
-  this->figures.setDataset(dataset);
+  this->Attached = true;
+}
 
+void Desk::attachView(vtkRenderer* renderer, const Dataset& dataset,
+  const std::vector<vtkSmartPointer<vtkActor>>& models)
+{
   // Stacked upwards: read from the top, the animal, then the volumes in the
   // dataset's order.
   for (std::size_t m = dataset.models.size(); m-- > 0;)

@@ -25,6 +25,7 @@ class vtkRenderer;
 namespace pexora
 {
 class PageSaver;
+class WindowViews;
 
 // The viewer's input beyond the trackball style's: the keys of the key
 // table (KeyTable.h), on keys the style leaves free or keeps from it, and
@@ -47,6 +48,12 @@ public:
   // dataset's, in its order.
   void attach(vtkRenderer* renderer, const Dataset& dataset,
     const std::vector<vtkSmartPointer<vtkActor>>& models);
+  // The two halves of attach(): the help and figures panels; the legend and
+  // the top view of one dataset. A window of several views gives each view
+  // the latter and itself the former (SideBySide.h).
+  void attachPanels(vtkRenderer* renderer);
+  void attachView(vtkRenderer* renderer, const Dataset& dataset,
+    const std::vector<vtkSmartPointer<vtkActor>>& models);
 
   // Takes the models' geometry as drawn now and starts the work on their
   // figures, kept under the files they were read from.
@@ -66,6 +73,9 @@ public:
   // Not owned: the scene holds them. x writes the page when there is one.
   myEventClass* modes = nullptr;
   PageSaver* pages = nullptr;
+  // The views of a window of several, whose keys act on them all; null in
+  // the window of one dataset.
+  WindowViews* views = nullptr;
 
 private:
   Desk();

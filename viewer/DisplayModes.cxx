@@ -39,15 +39,24 @@ void myEventClass::advance()
     this->modeIndex = 0;
   }
   std::cout << "Stats:" << this->modeIndex << std::endl;
+  this->show(this->modeIndex);
+  for (myEventClass* follower : this->followers)
+  {
+    follower->show(this->modeIndex);
+  }
+}
 
-  const pexora::DisplayMode& mode = pexora::displayModes[this->modeIndex];
-  this->modeLabel->SetInput(this->label(this->modeIndex).c_str());
+void myEventClass::show(std::int32_t mode)
+{
+  this->modeIndex = mode;
+  const pexora::DisplayMode& shown = pexora::displayModes[static_cast<std::size_t>(mode)];
+  this->modeLabel->SetInput(this->label(mode).c_str());
   if (this->deprivedProperty)
   {
-    this->deprivedProperty->SetOpacity(mode.deprivedOpacity);
+    this->deprivedProperty->SetOpacity(shown.deprivedOpacity);
   }
   if (this->controlProperty)
   {
-    this->controlProperty->SetOpacity(mode.controlOpacity);
+    this->controlProperty->SetOpacity(shown.controlOpacity);
   }
 }

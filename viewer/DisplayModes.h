@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class vtkProperty;
 class vtkTextActor;
@@ -23,7 +24,8 @@ public:
 
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
 
-  // Advances to the next mode, prints "Stats:<mode>" and applies the mode.
+  // Advances to the next mode, prints "Stats:<mode>" and applies the mode,
+  // here and in the followers.
   void advance();
 
   // The labels name the volumes as the dataset does; the built-in names
@@ -36,11 +38,16 @@ public:
   vtkProperty* controlProperty = nullptr;
   std::int32_t modeIndex = 0;
   vtkSmartPointer<vtkTextActor> modeLabel;
+  // The other views' cyclers in a window of several: they step with this
+  // one, which alone observes the button and prints the line.
+  std::vector<vtkSmartPointer<myEventClass>> followers;
 
 protected:
   myEventClass();
 
 private:
+  void show(std::int32_t mode);
+
   pexora::VolumeNames Names;
 };
 

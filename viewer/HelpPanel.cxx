@@ -19,13 +19,17 @@ namespace
 constexpr int panelFontSize = 16;
 constexpr int hintFontSize = 14;
 
-// The key table's rows, in two columns.
-std::string controlsText()
+// The key table's rows of this window, in two columns.
+std::string controlsText(bool severalViews)
 {
   size_t inputWidth = 0;
   size_t effectWidth = 0;
   for (const KeyRow& row : keyTable)
   {
+    if (!servesWindow(row, severalViews))
+    {
+      continue;
+    }
     inputWidth = std::max(inputWidth, std::strlen(row.input));
     effectWidth = std::max(effectWidth, std::strlen(row.effect));
   }
@@ -37,6 +41,10 @@ std::string controlsText()
   std::string text = " " + title + " \n";
   for (const KeyRow& row : keyTable)
   {
+    if (!servesWindow(row, severalViews))
+    {
+      continue;
+    }
     std::string line = row.input;
     line.resize(inputWidth + 2, ' ');
     line += row.effect;
@@ -50,7 +58,7 @@ std::string controlsText()
 HelpPanel::HelpPanel()
   : TextPanel(panelFontSize)
 {
-  this->Panel->SetInput(controlsText().c_str());
+  this->Panel->SetInput(controlsText(false).c_str());
 
   this->Hint->GetPositionCoordinate()->SetCoordinateSystemToNormalizedViewport();
   this->Hint->SetPosition(0.012, 0.988);
@@ -58,6 +66,11 @@ HelpPanel::HelpPanel()
   this->Hint->GetTextProperty()->SetFontSize(hintFontSize);
   this->Hint->GetTextProperty()->SetColor(0.25, 0.25, 0.25);
   this->Hint->GetTextProperty()->SetVerticalJustificationToTop();
+}
+
+void HelpPanel::listSeveralViews()
+{
+  this->Panel->SetInput(controlsText(true).c_str());
 }
 
 void HelpPanel::addHintTo(vtkRenderer* renderer)

@@ -18,6 +18,9 @@ public:
   // The hint alone, for the frames before the scene is complete.
   void addHintTo(vtkRenderer* renderer);
 
+  // The keys of a window of several views (SideBySide.h) instead.
+  void listSeveralViews();
+
   vtkTextActor* hint() const { return this->Hint; }
 
 private:

@@ -15,6 +15,15 @@ enum class KeyAnswer
   AtOnce, // a moving frame at once and the still frame at rest (answerAtOnce)
 };
 
+// The windows a row acts and is listed in: the window of one dataset, the
+// window of several side by side (SideBySide.h), or both.
+enum class KeyViews
+{
+  Any,
+  One,
+  Several,
+};
+
 // One line of the controls: what the user does and what it does, as the h
 // panel lists it. A row with a key is the viewer's own: Desk runs its
 // action when the key is pressed, whatever the modifiers. A row without
@@ -30,9 +39,13 @@ struct KeyRow
   // Answered while the files are read too; the others wait for the scene.
   bool whileReading;
   // The style's own character on this key, in either case, never reaches
-  // it.
+  // it, in any window.
   bool keptFromStyle;
+  KeyViews views;
 };
+
+// Whether the row acts and is listed in a window of several views or of one.
+bool servesWindow(const KeyRow& row, bool severalViews);
 
 // The rows of a table, for a range-for: a new key is one more row.
 struct KeyRows

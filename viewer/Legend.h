@@ -33,6 +33,7 @@ public:
   void Execute(vtkObject* caller, unsigned long eventId, void* callData) override;
 
   vtkTextActor* line(size_t index) const { return this->Lines[index].text; }
+  size_t lineCount() const { return this->Lines.size(); }
 
 private:
   struct Line

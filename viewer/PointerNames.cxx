@@ -164,6 +164,11 @@ void PointerNames::takePickers()
 
 std::string PointerNames::nameAt(int x, int y)
 {
+  // Another view's point, in a window of several.
+  if (!this->Renderer->IsInViewport(x, y))
+  {
+    return std::string();
+  }
   this->takePickers();
   ++this->Picks;
   std::array<double, 4> nearPoint = displayToWorld(this->Renderer, x, y, 0.0);
@@ -306,10 +311,12 @@ void PointerNames::onRest()
     return;
   }
 
+  // The view's right and upper edges: the window's, unless it shows several.
   const int* size = this->Renderer->GetRenderWindow()->GetSize();
+  const double* viewport = this->Renderer->GetViewport();
   vtkTextProperty* text = this->Label->GetTextProperty();
-  const bool left = x + offset[0] + roomNeeded[0] > size[0];
-  const bool below = y + offset[1] + roomNeeded[1] > size[1];
+  const bool left = x + offset[0] + roomNeeded[0] > viewport[2] * size[0];
+  const bool below = y + offset[1] + roomNeeded[1] > viewport[3] * size[1];
   text->SetJustification(left ? VTK_TEXT_RIGHT : VTK_TEXT_LEFT);
   text->SetVerticalJustification(below ? VTK_TEXT_TOP : VTK_TEXT_BOTTOM);
   this->Label->SetDisplayPosition(left ? x - offset[0] : x + offset[0] + (below ? arrowWidth : 0),

@@ -56,7 +56,8 @@ public:
   // they are built looks again a little later.
   void prepare();
 
-  // The name of the nearest shown model under a display point, or "".
+  // The name of the nearest shown model under a display point, or "": also
+  // for a point outside the renderer's viewport (another view's).
   std::string nameAt(int x, int y);
 
   // The name as shown beside the pointer.

@@ -1,14 +1,14 @@
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "Scene.h"
+#include "SideBySide.h"
 
 #include <iostream>
 
 int main(int argc, char* argv[])
 {
-  pexora::ViewerDataset shown;
-  shown.dataset = pexora::builtInDataset();
-  if (const std::optional<int> status = pexora::applyCommandLine(argc, argv, shown))
+  std::vector<pexora::ViewerDataset> viewed;
+  if (const std::optional<int> status = pexora::applyCommandLine(argc, argv, viewed))
   {
     return *status;
   }
@@ -18,7 +18,12 @@ int main(int argc, char* argv[])
               << "); see README for pictures without a display" << std::endl;
     return 1;
   }
+  if (viewed.size() > 1)
+  {
+    return pexora::runSideBySide(viewed);
+  }
 
+  const pexora::ViewerDataset& shown = viewed.front();
   pexora::Scene scene = pexora::buildScene(shown.dataset, shown.folder, pexora::WindowOpening::WhileLoading);
   if (scene.quitWhileLoading)
   {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
+#include <set>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -15,6 +16,23 @@
 
 namespace pexora
 {
+namespace
+{
+// The parent's ends of every worker's channel and output, of every loader in
+// the process: a window of several datasets has a loader for each.
+std::set<int>& parentEnds()
+{
+  static std::set<int> ends;
+  return ends;
+}
+
+void closeParentEnd(int fd)
+{
+  parentEnds().erase(fd);
+  close(fd);
+}
+}
+
 WorkerProcesses::WorkerProcesses(size_t slots, std::string cacheFolder)
   : Workers(slots)
   , CacheFolder(std::move(cacheFolder))
@@ -51,15 +69,12 @@ bool WorkerProcesses::start(size_t slot)
   const pid_t pid = fork();
   if (pid == 0)
   {
-    // Only its own channel: a worker holding another's would keep that one
-    // from ever seeing the end of its work.
-    for (const Worker& other : this->Workers)
+    // Only its own channel: a worker holding another's, this loader's or
+    // another loader's, would keep that one from ever seeing the end of its
+    // work.
+    for (const int other : parentEnds())
     {
-      if (other.channel >= 0)
-      {
-        close(other.channel);
-        close(other.capture);
-      }
+      close(other);
     }
     close(ends[0]);
     runWorker(ends[1], capture, this->Parent, this->CacheFolder, bytesRead.get());
@@ -75,6 +90,8 @@ bool WorkerProcesses::start(size_t slot)
   worker.pid = pid;
   worker.channel = ends[0];
   worker.capture = capture;
+  parentEnds().insert(ends[0]);
+  parentEnds().insert(capture);
   worker.bytesRead = std::move(bytesRead);
   return true;
 }
@@ -83,8 +100,8 @@ void WorkerProcesses::stop(size_t slot)
 {
   Worker& worker = this->Workers[slot];
   // Closing the channel is the worker's signal to end.
-  close(worker.channel);
-  close(worker.capture);
+  closeParentEnd(worker.channel);
+  closeParentEnd(worker.capture);
   waitpid(worker.pid, nullptr, 0);
   worker = Worker();
 }
@@ -104,11 +121,11 @@ void WorkerProcesses::endAll()
 WorkerProcesses::Lost WorkerProcesses::lose(size_t slot)
 {
   Worker& worker = this->Workers[slot];
-  close(worker.channel);
+  closeParentEnd(worker.channel);
   Lost lost;
   waitpid(worker.pid, &lost.status, 0);
   lost.printed = capturedOutput(worker.capture);
-  close(worker.capture);
+  closeParentEnd(worker.capture);
   lost.bytesRead = worker.bytesRead.value();
   worker = Worker();
   return lost;
