@@ -17,7 +17,7 @@ from process_support import (MODEL_FILES, START_TIMEOUT, check, close_with_key, 
                              own_x_server, program_environment, reference_scene, wait_for_frame)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "display"))
-from fake_display import FakeDisplay, free_display_number  # noqa: E402
+from fake_display import DisplayNumber, FakeDisplay  # noqa: E402
 
 
 def is_black(p):
@@ -124,7 +124,9 @@ DISPLAY_CASES = {
 def case_display(name, viewer, data_dir):
     behaviour, reason, fewest, most = DISPLAY_CASES[name]
     server = FakeDisplay(**behaviour) if behaviour else None
-    env = server.environment() if server else dict(os.environ, DISPLAY=":%d" % free_display_number())
+    # Held until the case ends: no other case's server can take it meanwhile.
+    nothing = None if server else DisplayNumber()
+    env = server.environment() if server else dict(os.environ, DISPLAY=":%d" % nothing.number)
     process = start(viewer, os.path.dirname(data_dir), env)
     if reason is None:
         out, err = close_with_key(process, find_window(process))
@@ -142,6 +144,8 @@ def case_display(name, viewer, data_dir):
     check(fewest <= connections <= most, f"the server saw {connections} connections")
     if server:
         server.close()
+    else:
+        nothing.close()
 
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "data")

@@ -24,19 +24,30 @@ def real_server_socket():
     raise RuntimeError("cannot reach the X server on " + os.environ["DISPLAY"])
 
 
-def free_display_number():
-    for number in range(150, 400):
-        path = "%s/X%d" % (SOCKET_FOLDER, number)
-        probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        try:
-            probe.bind("\0" + path)  # free in the abstract namespace too
-        except OSError:
-            continue
-        finally:
-            probe.close()
-        if not os.path.exists(path):
-            return number
-    raise RuntimeError("no free display number")
+class DisplayNumber:
+    """A display number held for its holder: its name in the abstract
+    namespace bound but not listening, so that no other test running at the
+    same time takes it, while a client that connects there is refused as
+    where nothing listens."""
+
+    def __init__(self):
+        for number in range(150, 400):
+            path = "%s/X%d" % (SOCKET_FOLDER, number)
+            holder = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                holder.bind("\0" + path)
+            except OSError:
+                holder.close()
+                continue
+            if os.path.exists(path):
+                holder.close()
+                continue
+            self.number, self.path, self.holder = number, path, holder
+            return
+        raise RuntimeError("no free display number")
+
+    def close(self):
+        self.holder.close()
 
 
 def refusal(reason):
@@ -76,8 +87,9 @@ class FakeDisplay:
 
     def __init__(self, hang_ups=0, refuse=None):
         os.makedirs(SOCKET_FOLDER, exist_ok=True)
-        self.number = free_display_number()
-        self.path = "%s/X%d" % (SOCKET_FOLDER, self.number)
+        self.reserved = DisplayNumber()
+        self.number = self.reserved.number
+        self.path = self.reserved.path
         self.hang_ups = hang_ups
         self.refuse = refuse
         self.connections = 0
@@ -125,6 +137,7 @@ class FakeDisplay:
     def close(self):
         self.listener.close()
         os.unlink(self.path)
+        self.reserved.close()
 
     def __enter__(self):
         return self
